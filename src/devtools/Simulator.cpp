@@ -1,0 +1,215 @@
+#include "devtools/Simulator.h"
+
+#include "devtools/ScratchStore.h"
+#include "economy/Currency.h"
+#include "economy/DataManager.h"
+#include "economy/Floor.h"
+#include "economy/FloorCycle.h"
+#include "economy/FloorHost.h"
+#include "economy/GameData.h"
+#include "notation/NotationExtension.h"
+#include "platform/Clock.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <random>
+
+namespace lumo {
+namespace {
+
+constexpr int64_t kSimulationEpoch = 1798761600; // 2027-01-01, any fixed start will do
+constexpr double kHour = 3600.0;
+
+// One simulated play session: the game state, the floors' idle flags and the bot's plans.
+class SimRun {
+public:
+    SimRun(const GameData& data, const SimOptions& simOptions)
+        : options(simOptions), clock(kSimulationEpoch), random(simOptions.seed),
+          dm(*scratch.store, clock, data.tables) {
+        data.records.BindTo(dm.localSave);
+        dm.Start();
+        idle.assign(dm.localSave.floors.size(), true);
+        idleSince.assign(dm.localSave.floors.size(), 0.0);
+        tapDelay.assign(dm.localSave.floors.size(), 0.0);
+        tapping = options.strategy != "no-taps";
+    }
+
+    SimResult Run() {
+        const auto steps = static_cast<int64_t>(std::llround(options.hours * kHour / static_cast<double>(options.fixedStep)));
+        const auto stepsPerHour = static_cast<int64_t>(std::llround(kHour / static_cast<double>(options.fixedStep)));
+        Plan();
+        for (int64_t step = 1; step <= steps; ++step) {
+            now = static_cast<double>(step) * static_cast<double>(options.fixedStep);
+            StepFloors();
+            if (tapping) TapIdleFloors();
+            BuyWhileAffordable();
+            if (step % stepsPerHour == 0) result.renovationStars.emplace_back(now, dm.GetNextPrestigeRatings());
+        }
+        result.simulatedSeconds = now;
+        return std::move(result);
+    }
+
+private:
+    struct Purchase {
+        int32_t floorIndex = -1; // -1: the global host
+        bool host = false;       // a host level, else one floor level
+        double price = 0.0;
+    };
+
+    Floor& FloorAt(size_t i) { return *dm.localSave.floors[i]; }
+    double Money() const { return dm.localSave.primaryCurrency->amount; }
+
+    void StepFloors() {
+        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
+            const FloorStepResult r = FloorCycle::Step(FloorAt(i), reinterpret_cast<bool&>(idle[i]), options.fixedStep);
+            if (r.becameIdle) {
+                idleSince[i] = now;
+                // A person needs a moment to notice the studio stopped and tap it again.
+                tapDelay[i] = std::uniform_real_distribution<double>(0.3, 1.2)(random);
+            }
+        }
+    }
+
+    void TapIdleFloors() {
+        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
+            if (!idle[i] || FloorAt(i).owned <= 0) continue;
+            if (now - idleSince[i] >= tapDelay[i]) FloorCycle::Tap(FloorAt(i), reinterpret_cast<bool&>(idle[i]));
+        }
+    }
+
+    // The tower's money per second as the bot sees it: hosted floors run flat out, tapped ones
+    // lose the reaction time after every cycle.
+    double TowerIncome() const {
+        double total = 0.0;
+        for (const Floor* floor : dm.localSave.floors) {
+            if (floor->owned <= 0) continue;
+            const double cycle = static_cast<double>(floor->Duration());
+            const double perCycle = floor->GetGeneratedCurrency(true);
+            if (FloorCycle::HostWorking(*floor)) {
+                total += perCycle / cycle;
+            } else if (tapping) {
+                const double period = cycle > 0.2 ? cycle + 0.75 : 1.75;
+                total += (cycle > 0.2 ? perCycle : perCycle / cycle) / period;
+            }
+        }
+        return total;
+    }
+
+    // The gain in income of one purchase, tried on the real records and undone.
+    double IncomeGain(const Purchase& p) {
+        const double before = TowerIncome();
+        FloorHost* host = p.floorIndex < 0 ? dm.localSave.globalHost : FloorAt(static_cast<size_t>(p.floorIndex)).host;
+        Floor* floor = p.floorIndex < 0 ? nullptr : &FloorAt(static_cast<size_t>(p.floorIndex));
+        const bool wasWorking = host->working;
+        if (p.host) {
+            host->level += 1;
+            host->working = true;
+        } else {
+            floor->owned += 1;
+        }
+        dm.CalculateAllFloorMultipliers();
+        const double after = TowerIncome();
+        if (p.host) {
+            host->level -= 1;
+            host->working = wasWorking;
+        } else {
+            floor->owned -= 1;
+        }
+        dm.CalculateAllFloorMultipliers();
+        return after - before;
+    }
+
+    std::vector<Purchase> Options() {
+        std::vector<Purchase> list;
+        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
+            const Floor& floor = FloorAt(i);
+            const bool gift = floor.order == 1 && floor.owned == 0;
+            list.push_back({static_cast<int32_t>(i), false, gift ? 0.0 : floor.GetTotalCostForNextBuy(1)});
+            if (floor.owned > 0 && floor.host != nullptr && floor.host->GetNextUpgrade() != nullptr) {
+                list.push_back({static_cast<int32_t>(i), true, floor.host->GetNextLevelUpPrice()});
+            }
+        }
+        const FloorHost* global = dm.localSave.globalHost;
+        if (dm.GetLowestFloorLevel() > 0 && global->GetNextUpgrade() != nullptr) {
+            list.push_back({-1, true, global->GetNextLevelUpPrice()});
+        }
+        return list;
+    }
+
+    // Picks the purchase that pays back its price soonest, counting the wait to afford it.
+    void Plan() {
+        target.reset();
+        double best = std::numeric_limits<double>::infinity();
+        const double income = std::max(TowerIncome(), 1e-9);
+        for (const Purchase& p : Options()) {
+            if (!std::isfinite(p.price)) continue;
+            const double gain = IncomeGain(p);
+            if (gain <= 0.0 && p.price > 0.0) continue;
+            const double wait = std::max(0.0, p.price - Money()) / income;
+            const double score = p.price <= 0.0 ? -1.0 : wait + p.price / gain;
+            if (score < best) {
+                best = score;
+                target = p;
+            }
+        }
+    }
+
+    void BuyWhileAffordable() {
+        while (target && target->price <= Money()) {
+            Execute(*target);
+            Plan();
+        }
+    }
+
+    void Execute(const Purchase& p) {
+        if (p.floorIndex < 0) {
+            dm.localSave.globalHost->LevelUp();
+            dm.localSave.globalHost->working = true;
+            Note("global host to level " + std::to_string(dm.localSave.globalHost->level));
+            return;
+        }
+        Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
+        bool& floorIdle = reinterpret_cast<bool&>(idle[static_cast<size_t>(p.floorIndex)]);
+        if (p.host) {
+            FloorCycle::HireHost(floor, floorIdle);
+            Note("floor " + std::to_string(floor.order) + " host to level " + std::to_string(floor.host->level));
+            return;
+        }
+        FloorCycle::BuyLevels(floor, floorIdle, 1);
+        if (floor.owned == 1) {
+            result.firstPurchaseOfFloor[floor.order] = now;
+            Note("floor " + std::to_string(floor.order) + " opened");
+        }
+    }
+
+    void Note(const std::string& what) {
+        result.timeline.push_back({now, what + " (" + NotationExtension::LUMOTowerFormat(Money()) + " left)"});
+    }
+
+    SimOptions options;
+    ManualClock clock;
+    std::mt19937_64 random;
+    ScratchStore scratch;
+    DataManager dm;
+    std::vector<char> idle;        // per floor: waits for a tap (char, not vector<bool>, for references)
+    std::vector<double> idleSince; // per floor: when it stopped
+    std::vector<double> tapDelay;  // per floor: the bot's reaction time to that stop
+    std::optional<Purchase> target; // what the bot saves up for
+    bool tapping = true;
+    double now = 0.0;
+    SimResult result;
+};
+
+} // namespace
+
+Simulator::Simulator(const GameData& gameData, SimOptions simOptions) : game(gameData), options(std::move(simOptions)) {}
+
+SimResult Simulator::Run() { return SimRun(game, options).Run(); }
+
+const std::vector<std::string>& Simulator::Strategies() {
+    static const std::vector<std::string> names{"default", "no-taps"};
+    return names;
+}
+
+} // namespace lumo

@@ -1,0 +1,319 @@
+#include "economy/DataManager.h"
+
+#include "economy/Currency.h"
+#include "economy/Floor.h"
+#include "economy/FloorHost.h"
+#include "economy/Milestones.h"
+#include "economy/Multiplier.h"
+#include "economy/PreferenceKeys.h"
+#include "platform/Clock.h"
+#include "platform/Log.h"
+#include "platform/PreferenceStore.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace lumo {
+namespace {
+
+DataManager* gInstance = nullptr;
+
+// Whole cycles in `seconds` of a cycle of `cycle` seconds, in 32-bit like the cycle itself. Held
+// as a double so a very long absence cannot overflow an integer.
+double WholeCycles(float seconds, float cycle) { return static_cast<double>(std::floor(seconds / cycle)); }
+
+bool HostWorking(const Floor& floor) { return floor.host != nullptr && floor.host->level > 0 && floor.host->working; }
+
+} // namespace
+
+DataManager::DataManager(PreferenceStore& preferenceStore, const Clock& wallClock, BalanceTexts tableTexts)
+    : tables(std::move(tableTexts)), store(preferenceStore), clock(wallClock) {
+    if (gInstance != nullptr) {
+        Log::Warning("[SINGLETON WARNING] Too Many DataManager in this scene!");
+        return;
+    }
+    gInstance = this;
+}
+
+DataManager::~DataManager() {
+    if (gInstance == this) gInstance = nullptr;
+}
+
+DataManager* DataManager::Instance() { return gInstance; }
+
+void DataManager::Start() {
+    globalUnlocks.clear();
+    LoadLocalData();
+}
+
+void DataManager::StepPlayTime(float deltaSeconds) { localSave.totalPlayTime += deltaSeconds; }
+
+void DataManager::StepSkinRoutine() {
+    if (!skinPending || services.skinChanger == nullptr) return;
+    skinPending = false;
+    services.skinChanger->ChangeSkin(latestSkin, true);
+}
+
+int64_t DataManager::GetCurrentTime() const { return clock.NowUtcSeconds(); }
+
+void DataManager::LoadLocalData() {
+    ratingMultiplier = INIT_RATING_MULTIPLIER;
+    primaryCurrencyGeneratedWhileOffline = 0.0;
+    timePassed = 0;
+    localSave.CleanReset();
+    ReadStoredSave();
+    const int64_t now = GetCurrentTime();
+    if (localSave.firstTimePlay == 0) {
+        isFirstPlay = true;
+        localSave.firstTimePlay = now;
+    }
+    if (localSave.timeSinceLastPrestige == 0) localSave.timeSinceLastPrestige = now;
+    BuildModel();
+    if (localSave.lastPlay < 1) localSave.lastPlay = now;
+    // Saturated: a save stamped decades ago must not wrap the 32-bit count of seconds away.
+    const int64_t away = now >= localSave.lastPlay ? now - localSave.lastPlay : 0;
+    timePassed = static_cast<int32_t>(std::min<int64_t>(away, std::numeric_limits<int32_t>::max()));
+    Log::Info("DataManager Time Passed = " + std::to_string(timePassed));
+    const int32_t boostAtSave = localSave.multiplierTimeRemainings;
+    int32_t boostedSeconds = 0;
+    LowerTimersForTimeAway(boostedSeconds);
+    if (timePassed < 1) return;
+    CreditOfflineEarnings(boostedSeconds, boostAtSave);
+}
+
+void DataManager::ReadStoredSave() {
+    if (!store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE)) return;
+    const std::string text = store.GetString(PreferenceKeys::PREF_LOCAL_SAVE);
+    const SaveReadResult result = localSave.LoadFromJson(text);
+    if (result.ok) {
+        hasSaves = true;
+        return;
+    }
+    Log::Warning("DataManager: the save could not be read (" + result.error +
+                 "); it is kept under \"" + PreferenceKeys::PREF_LOCAL_SAVE_UNREADABLE + "\"");
+    RecoverFromUnreadableSave(text);
+}
+
+void DataManager::RecoverFromUnreadableSave(const std::string& badText) {
+    const bool hasBackup = store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP);
+    const std::string backup = hasBackup ? store.GetString(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP) : std::string();
+    std::vector<PreferenceWrite> writes{PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_UNREADABLE, badText)};
+    if (hasBackup && localSave.LoadFromJson(backup).ok) {
+        hasSaves = true;
+        writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE, backup));
+        Log::Warning("DataManager: the previous save was restored from \"" +
+                     std::string(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP) + "\"");
+    } else {
+        writes.push_back(PreferenceWrite::Delete(PreferenceKeys::PREF_LOCAL_SAVE));
+        Log::Warning("DataManager: no readable backup of the save; a new game starts");
+    }
+    // The bad text is set aside and the key restored in one step, so a kill cannot leave a mix.
+    store.Apply(writes);
+    store.Flush();
+}
+
+void DataManager::LowerTimersForTimeAway(int32_t& boostedSeconds) {
+    const int64_t now = GetCurrentTime();
+    const int32_t boost = localSave.multiplierTimeRemainings;
+    boostedSeconds = 0;
+    if (timePassed < boost) {
+        if (now > localSave.lastPlay) {
+            localSave.multiplierTimeRemainings = boost - timePassed;
+            boostedSeconds = timePassed;
+        }
+    } else {
+        localSave.multiplierTimeRemainings = 0;
+        localSave.multiplierTimeTotals = 0;
+        boostedSeconds = boost;
+    }
+    if (timePassed < localSave.spinnerTimeRemainings) {
+        if (now > localSave.lastPlay) localSave.spinnerTimeRemainings -= timePassed;
+    } else {
+        localSave.spinnerTimeRemainings = 0;
+        localSave.spinnerTimeTotals = 0;
+    }
+}
+
+void DataManager::CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtSave) {
+    for (Floor* floor : localSave.floors) {
+        if (floor->owned < 1) continue;
+        const float cycle = floor->Duration();
+        const double revenue = floor->revenueMultiplier * (floor->initialRevenue * floor->owned);
+        double earned = 0.0;
+        if (HostWorking(*floor)) {
+            const float t = floor->timer + static_cast<float>(timePassed);
+            const double normal = WholeCycles(t - static_cast<float>(boostedSeconds), cycle);
+            const double boosted = WholeCycles(static_cast<float>(boostedSeconds), cycle);
+            floor->timer = std::fmod(t, cycle);
+            earned = revenue * normal + revenue * boosted * 3.0;
+        } else if (floor->timer > 0.0f) {
+            const float t = floor->timer + static_cast<float>(timePassed);
+            if (t > cycle) {
+                // A floor without a host finishes its one running cycle, then waits for a tap.
+                floor->timer = 0.0f;
+                earned = boostAtSave >= 1 ? revenue * 3.0 : revenue;
+            } else {
+                floor->timer = t;
+            }
+        }
+        if (floor->generatedCurrency != nullptr) floor->generatedCurrency->Add(earned);
+        primaryCurrencyGeneratedWhileOffline += earned;
+    }
+}
+
+void DataManager::SaveLocalData() {
+    localSave.lastPlay = GetCurrentTime();
+    const std::string text = localSave.ToJson();
+    std::vector<PreferenceWrite> writes;
+    // The previous good text is kept beside the new one, written in the same transaction.
+    if (store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE)) {
+        writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP,
+                                                 store.GetString(PreferenceKeys::PREF_LOCAL_SAVE)));
+    }
+    writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE, text));
+    if (!store.Apply(writes)) Log::Warning("DataManager: the save could not be written");
+    if (!store.Flush()) Log::Warning("DataManager: the save could not be flushed to storage");
+}
+
+void DataManager::CalculateAllFloorMultipliers() {
+    for (Floor* floor : localSave.floors) floor->CalculateMultiplier();
+}
+
+double DataManager::GetTowerGeneratedCurrencyInSeconds(int32_t seconds, bool withHost) {
+    CalculateAllFloorMultipliers();
+    double total = 0.0;
+    for (const Floor* floor : localSave.floors) {
+        if (floor->owned < 1) continue;
+        const float cycle = floor->Duration();
+        const double perCycle = floor->GetGeneratedCurrency(true);
+        const float t = floor->timer + static_cast<float>(seconds);
+        if (HostWorking(*floor)) {
+            total += perCycle * WholeCycles(t, cycle);
+        } else if (!withHost && floor->timer > 0.0f && t > cycle) {
+            total += perCycle;
+        }
+    }
+    return total;
+}
+
+void DataManager::TimeJump(int32_t seconds) {
+    for (Floor* floor : localSave.floors) {
+        if (floor->owned < 1) continue;
+        const float cycle = floor->Duration();
+        const float t = floor->timer + static_cast<float>(seconds);
+        double earned = 0.0;
+        if (HostWorking(*floor)) {
+            earned = WholeCycles(t, cycle) * floor->GetGeneratedCurrency(true);
+            floor->timer = std::fmod(t, cycle);
+        } else if (floor->timer > 0.0f) {
+            if (t > cycle) {
+                floor->timer = 0.0f;
+                earned = floor->GetGeneratedCurrency(true);
+            } else {
+                floor->timer = t;
+            }
+        }
+        if (earned != 0.0 && floor->generatedCurrency != nullptr) floor->generatedCurrency->Add(earned);
+    }
+}
+
+void DataManager::AddPaidMultiplier(double value) {
+    // The first bought multiplier replaces the neutral 1; later ones add to it.
+    if (localSave.paidMultiplier == 1.0) {
+        localSave.paidMultiplier = 1.0 * value;
+    } else {
+        localSave.paidMultiplier += value;
+    }
+    CalculateAllFloorMultipliers();
+}
+
+void DataManager::ReportFloorUnlock(int32_t floorOrder) {
+    if (services.analytics != nullptr) services.analytics->LogFloorUnlockEvent(floorOrder);
+}
+
+void DataManager::SpendDiamond(int32_t value) {
+    if (localSave.ownedDiamond >= value) localSave.ownedDiamond -= value;
+}
+
+void DataManager::AddMultiplierTime(int32_t time) {
+    localSave.multiplierTimeRemainings += time;
+    localSave.multiplierTimeTotals += time;
+    SaveLocalData();
+    if (services.notifications != nullptr) {
+        services.notifications->ScheduleBonusProfitNotif(localSave.multiplierTimeRemainings);
+    }
+}
+
+void DataManager::TickMultiplierTimePerSecond() {
+    if (localSave.multiplierTimeRemainings <= 0) {
+        localSave.multiplierTimeTotals = 0;
+    } else {
+        localSave.multiplierTimeRemainings -= 1;
+    }
+}
+
+void DataManager::StopMultiplierTime() {
+    localSave.multiplierTimeRemainings = 0;
+    localSave.multiplierTimeTotals = 0;
+}
+
+void DataManager::AddSpinnerTime(int32_t time) {
+    localSave.spinnerTimeRemainings += time;
+    localSave.spinnerTimeTotals += time;
+    SaveLocalData();
+}
+
+void DataManager::ReduceSpinnerTime(int32_t time) {
+    localSave.spinnerTimeRemainings -= time;
+    SaveLocalData();
+}
+
+void DataManager::TickSpinnerTimePerSecond() {
+    if (localSave.spinnerTimeRemainings <= 0) {
+        localSave.spinnerTimeTotals = 0;
+    } else {
+        localSave.spinnerTimeRemainings -= 1;
+    }
+}
+
+void DataManager::StopSpinnerTime() {
+    localSave.spinnerTimeRemainings = 0;
+    localSave.spinnerTimeTotals = 0;
+}
+
+int32_t DataManager::GetLowestFloorLevel() const {
+    if (localSave.floors.empty()) return 0;
+    int32_t lowest = localSave.floors.front()->owned;
+    for (const Floor* floor : localSave.floors) lowest = std::min(lowest, floor->owned);
+    return lowest;
+}
+
+int32_t DataManager::GetLowestFloorLevelAfterLevelUp(const Floor& floorTarget, int32_t levelUp) const {
+    if (localSave.floors.empty()) return 0;
+    int32_t lowest = std::numeric_limits<int32_t>::max();
+    for (const Floor* floor : localSave.floors) {
+        lowest = std::min(lowest, floor->order == floorTarget.order ? levelUp : floor->owned);
+    }
+    return lowest;
+}
+
+int32_t DataManager::unlockedGlobalMilestoneCount() const {
+    return Milestones::UnlockedCount(globalUnlocks, GetLowestFloorLevel());
+}
+
+int32_t DataManager::nextGlobalMilestone() const { return Milestones::NextAt(globalUnlocks, GetLowestFloorLevel()); }
+
+int32_t DataManager::previousGlobalMilestone() const {
+    return Milestones::PreviousAt(globalUnlocks, GetLowestFloorLevel());
+}
+
+int32_t DataManager::GetPreviousGlobalFloorMilestoneAtLevel(int32_t level) const {
+    return Milestones::PreviousAt(globalUnlocks, level);
+}
+
+FloorUnlock* DataManager::GetLatestGlobalFloorUnlockOnLevel(int32_t level) const {
+    return Milestones::LatestUnlockAt(globalUnlocks, level);
+}
+
+} // namespace lumo

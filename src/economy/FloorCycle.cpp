@@ -1,0 +1,99 @@
+#include "economy/FloorCycle.h"
+
+#include "economy/Currency.h"
+#include "economy/Floor.h"
+#include "economy/FloorHost.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumo {
+namespace {
+
+// Floors faster than this pay once a second instead of once a cycle.
+constexpr float kFastestCycle = 0.2f;
+
+FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle) {
+    FloorStepResult result;
+    if (floor.timer < cycle) return result;
+    const auto cycles = static_cast<int64_t>(floor.timer / cycle);
+    floor.timer = std::fmod(floor.timer, cycle);
+    if (!FloorCycle::HostWorking(floor)) {
+        floor.timer = 0.0f;
+        idle = true;
+        result.becameIdle = true;
+    }
+    for (int64_t i = 0; i < cycles; ++i) {
+        result.credited += floor.GetGeneratedCurrency(true);
+        floor.Generate();
+    }
+    result.finishedCycle = cycles > 0;
+    return result;
+}
+
+FloorStepResult StepFast(Floor& floor, bool& idle, float cycle) {
+    FloorStepResult result;
+    if (floor.timer < 1.0f) return result;
+    if (!FloorCycle::HostWorking(floor)) {
+        idle = true;
+        result.becameIdle = true;
+    }
+    // The part beyond one second is dropped.
+    floor.timer = 0.0f;
+    result.credited = floor.GetGeneratedCurrency(true) / static_cast<double>(cycle);
+    if (floor.generatedCurrency != nullptr) floor.generatedCurrency->Add(result.credited);
+    result.finishedCycle = true;
+    return result;
+}
+
+} // namespace
+
+bool FloorCycle::HostWorking(const Floor& floor) {
+    return floor.host != nullptr && floor.host->level > 0 && floor.host->working;
+}
+
+FloorStepResult FloorCycle::Step(Floor& floor, bool& idle, float delta) {
+    if (idle) return {};
+    floor.timer += delta;
+    const float cycle = floor.Duration();
+    return cycle > kFastestCycle ? StepNormal(floor, idle, cycle) : StepFast(floor, idle, cycle);
+}
+
+void FloorCycle::Tap(Floor& floor, bool& idle) {
+    if (floor.owned <= 0) return;
+    idle = false;
+    if (floor.host != nullptr && floor.host->level > 0 && !floor.host->working) floor.host->working = true;
+}
+
+bool FloorCycle::BuyLevels(Floor& floor, bool& idle, int32_t amount) {
+    bool bought = false;
+    if (floor.order == 1 && floor.owned == 0) {
+        // The first level of the first floor is a gift: no payment, no recalculation.
+        floor.owned = 1;
+        bought = true;
+    } else {
+        bought = floor.Buy(amount);
+    }
+    if (floor.owned - amount <= 0) Tap(floor, idle);
+    return bought;
+}
+
+bool FloorCycle::HireHost(Floor& floor, bool& idle) {
+    if (floor.host == nullptr || !floor.host->canLevelUp()) return false;
+    floor.host->LevelUp();
+    idle = false;
+    floor.host->working = true;
+    return true;
+}
+
+int32_t FloorCycle::MaxBuyAmount(const Floor& floor) {
+    const double p = static_cast<double>(floor.priceMultiplier);
+    const double money = floor.buyWithCurrency != nullptr ? floor.buyWithCurrency->amount : 0.0;
+    const float oneMinusP = 1.0f - floor.priceMultiplier;
+    const double x = std::pow(p, floor.owned) - money * (static_cast<double>(oneMinusP) / floor.initialPrice);
+    const double levels = std::floor(std::log(x) / std::log(p) - floor.owned);
+    const int32_t n = std::isfinite(levels) && levels > 0 ? static_cast<int32_t>(std::min(levels, 2.0e9)) : 0;
+    return n == 0 ? 1 : n;
+}
+
+} // namespace lumo

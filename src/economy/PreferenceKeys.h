@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace lumo {
+
+// Every key the game reads or writes in the preference store. This is the only list of keys.
+namespace PreferenceKeys {
+
+inline constexpr const char* PREF_LOCAL_SAVE = "localSave";             // the save record's JSON text
+inline constexpr const char* PREF_LOCAL_SAVE_BACKUP = "localSave.bak";  // the previous good save text
+inline constexpr const char* PREF_LOCAL_SAVE_UNREADABLE = "localSave.unreadable"; // a text that failed to read
+inline constexpr const char* PREF_SOUND = "sndsts";          // sound effects on 1 / off 0, default 1
+inline constexpr const char* PREF_MUSIC = "mscsts";          // music on 1 / off 0, default 1
+inline constexpr const char* PREF_REVIEW_SHOWN = "revShown"; // the review prompt has been shown
+inline constexpr const char* PREF_REVIEW_REMIND = "revRemind"; // the player asked to be reminded later
+inline constexpr const char* PREF_ACTIVE_SKIN = "actScn";    // tower skin last applied; never read
+inline constexpr const char* PREF_TUTORIAL_STATE = "TutorState"; // the main tutorial's step, default 0
+
+inline constexpr const char* PREF_SPECIAL_TUTOR_PREFIX = "specialTutor-";
+inline constexpr const char* PREF_RATING_BONUS_PREFIX = "RatingBonus-";
+inline constexpr const char* PREF_TUTORIAL_SHOWN_PREFIX = "TutorialShown-";
+inline constexpr const char* PREF_FLOOR_UNLOCK_PREFIX = "FloorUnlock-";
+inline constexpr const char* PREF_FLOOR10_BONUS_PREFIX = "Floor10Bonus-";
+inline constexpr const char* PREF_FLOOR5_BONUS_PREFIX = "Floor5Bonus-";
+
+inline std::string SpecialTutorKey(int32_t id) { return PREF_SPECIAL_TUTOR_PREFIX + std::to_string(id); }
+inline std::string RatingBonusKey(int32_t row) { return PREF_RATING_BONUS_PREFIX + std::to_string(row); }
+inline std::string TutorialShownKey(const std::string& phase) { return PREF_TUTORIAL_SHOWN_PREFIX + phase; }
+inline std::string FloorUnlockKey(int32_t order) { return PREF_FLOOR_UNLOCK_PREFIX + std::to_string(order); }
+inline std::string Floor10BonusKey(int32_t bonus) { return PREF_FLOOR10_BONUS_PREFIX + std::to_string(bonus); }
+inline std::string Floor5BonusKey(int32_t bonus) { return PREF_FLOOR5_BONUS_PREFIX + std::to_string(bonus); }
+
+} // namespace PreferenceKeys
+} // namespace lumo

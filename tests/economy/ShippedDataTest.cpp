@@ -1,0 +1,76 @@
+// The tables and records that ship in data/ load cleanly, every row of them.
+#include "economy/EconomyFixture.h"
+
+#include "economy/GameData.h"
+#include "platform/FileSystem.h"
+#include "platform/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace lumo::test {
+namespace {
+
+size_t RowsIn(const std::string& file) {
+    const auto text = FileSystem::ReadTextFile(std::string(LUMO_TEST_DATA_DIR "/tables/") + file);
+    return text ? nlohmann::json::parse(*text)["rows"].size() : 0;
+}
+
+TEST(ShippedData, LoadsWithNoRowSkipped) {
+    std::string error;
+    std::optional<GameData> game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
+    ASSERT_TRUE(game.has_value()) << error;
+    EXPECT_EQ(game->records.floors().size(), 10u);
+
+    TempFolder folder;
+    auto store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
+    ManualClock clock(1800000000);
+    LogCapture log;
+    DataManager dm(*store, clock, game->tables);
+    game->records.BindTo(dm.localSave);
+    dm.Start();
+    EXPECT_EQ(dm.data.rows.size(), RowsIn(kFloorsTableFile));
+    EXPECT_EQ(dm.floorUnlocksData.rows.size(), RowsIn(kFloorUnlocksTableFile));
+    EXPECT_EQ(dm.hostUpgradesData.rows.size(), RowsIn(kHostUpgradesTableFile));
+    EXPECT_EQ(dm.ratingUpgradesData.rows.size(), RowsIn(kRatingUpgradesTableFile));
+    for (const std::string& line : log.lines) EXPECT_EQ(line.rfind("W: ", 0), std::string::npos) << line;
+
+    // Every milestone row landed in a floor's list or the global list.
+    size_t milestones = dm.globalFloorUnlock().size();
+    size_t hostLevels = dm.localSave.globalHost->upgrades.size();
+    for (const Floor* floor : dm.localSave.floors) {
+        milestones += floor->floorUnlocks.size();
+        hostLevels += floor->host->upgrades.size();
+        EXPECT_GT(floor->Duration(), 0.0f);
+        EXPECT_NE(floor->priceMultiplier, 1.0f);
+    }
+    EXPECT_EQ(milestones, dm.floorUnlocksData.rows.size());
+    EXPECT_EQ(hostLevels, dm.hostUpgradesData.rows.size());
+}
+
+TEST(ShippedData, AMalformedTableIsNamedWithItsRow) {
+    std::string error;
+    std::optional<GameData> game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
+    ASSERT_TRUE(game.has_value()) << error;
+    struct Case { const char* name; std::optional<std::string> BalanceTexts::*table; const char* text; const char* message; };
+    const Case cases[] = {
+        {"not json", &BalanceTexts::floorUnlocks, "{rows", "floor_unlocks.json: not valid JSON"},
+        {"no rows", &BalanceTexts::floors, R"({"cols":[]})", "floors.json: no \"rows\" array"},
+        {"wrong kind", &BalanceTexts::hostUpgrades, R"({"rows":[{"cost":1},{"cost":"x"}]})",
+         "host_upgrades.json: row 1: \"cost\" has a value of the wrong kind"},
+        {"unknown order", &BalanceTexts::floorUnlocks, R"({"rows":[{"floororder":11,"level":1,"multiplier":2}]})",
+         "floor_unlocks.json: row 0: \"floororder\" names no floor"},
+        {"rating order", &BalanceTexts::ratingUpgrades, R"({"rows":[{"milestone":5},{"milestone":1}]})",
+         "rating_upgrades.json: row 1: \"milestone\" is below the row before"},
+        {"free levels nowhere", &BalanceTexts::ratingUpgrades, R"({"rows":[{"milestone":5,"type":3,"floororder":0}]})",
+         "rating_upgrades.json: row 0: \"floororder\" names no floor"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BalanceTexts tables = game->tables;
+        tables.*c.table = c.text;
+        EXPECT_EQ(GameData::Check(game->records, tables), c.message);
+    }
+}
+
+} // namespace
+} // namespace lumo::test
