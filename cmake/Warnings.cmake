@@ -4,6 +4,11 @@ target_compile_options(lumo_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
   -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wdouble-promotion
   -Wformat=2 -Wimplicit-fallthrough)
+# GCC 12's optimiser reports std::string concatenations as overlapping copies (a false positive
+# in its own headers); the warning says nothing about our code.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  target_compile_options(lumo_warnings INTERFACE -Wno-restrict)
+endif()
 if(LUMO_WERROR)
   target_compile_options(lumo_warnings INTERFACE -Werror)
 endif()
