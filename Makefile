@@ -2,6 +2,7 @@
 #   make test    install what is missing, build with the sanitizers, run every test
 #   make bench   build the release preset and run the benchmarks
 #   make build   a debug build
+#   make fuzz    libFuzzer on the save and table readers (FUZZ_SECONDS each, default 60)
 #   make play    (the playable window arrives with the play screen; see README)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
@@ -9,10 +10,12 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 # Debian packages the build and the tests need.
 PACKAGES := g++ make cmake pkg-config libsqlite3-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev googletest libbenchmark-dev
+FUZZ_PACKAGES := clang libclang-rt-dev
+fuzz: PACKAGES += $(FUZZ_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: deps test bench build clean play
+.PHONY: deps test bench build fuzz clean play
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -32,6 +35,17 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./build/release/bench/lumo_bench --benchmark_min_time=0.2
+
+FUZZ_SECONDS ?= 60
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS)
+	mkdir -p build/fuzz/corpus/save build/fuzz/corpus/table
+	cp tests/fixtures/golden-save.json tests/fixtures/saves/*.json build/fuzz/corpus/save/
+	cp data/tables/*.json build/fuzz/corpus/table/ 2>/dev/null || true
+	./build/fuzz/tests/fuzz/SaveReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/save
+	./build/fuzz/tests/fuzz/TableReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/table
 
 build: deps
 	cmake --preset debug

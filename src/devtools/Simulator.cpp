@@ -38,9 +38,11 @@ public:
     SimResult Run() {
         const auto steps = static_cast<int64_t>(std::llround(options.hours * kHour / static_cast<double>(options.fixedStep)));
         const auto stepsPerHour = static_cast<int64_t>(std::llround(kHour / static_cast<double>(options.fixedStep)));
+        const double stepsPerSecond = static_cast<double>(stepsPerHour) / kHour;
         Plan();
         for (int64_t step = 1; step <= steps; ++step) {
-            now = static_cast<double>(step) * static_cast<double>(options.fixedStep);
+            // Counted in whole steps so the clock does not drift with the 32-bit step.
+            now = static_cast<double>(step) / stepsPerSecond;
             StepFloors();
             if (tapping) TapIdleFloors();
             BuyWhileAffordable();
