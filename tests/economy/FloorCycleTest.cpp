@@ -1,0 +1,315 @@
+// The production cycle of one floor: the fixed-step tick, the tap, level purchases, the maximum
+// affordable buy and hiring the host.
+#include "economy/EconomyFixture.h"
+
+#include "economy/Currency.h"
+#include "economy/FloorCycle.h"
+
+#include <cmath>
+
+namespace lumo::test {
+namespace {
+
+// A step length that float sums hold exactly, so "after 3 s" means the 192nd step.
+constexpr float kExactStep = 1.0f / 64.0f;
+
+class FloorCycleTest : public EconomyTest {
+protected:
+    void SetUp() override { Load(); }
+
+    // A floor of `owned` levels with a base cycle of `seconds` and no factors (10 per level a cycle).
+    Floor& Ready(int order, float seconds, int owned) {
+        Floor& floor = FloorAt(order);
+        floor.SetDuration(seconds);
+        floor.owned = owned;
+        dm->CalculateAllFloorMultipliers();
+        return floor;
+    }
+
+    void MakeHostWork(int order) {
+        HostOf(order).level = 1;
+        HostOf(order).working = true;
+    }
+
+    // Runs `steps` fixed steps, adding up what was credited and how often the floor stopped.
+    struct Run {
+        double credited = 0.0;
+        int popUps = 0;
+        std::vector<int> paidAt; // 1-based steps that paid
+    };
+    Run Steps(Floor& floor, bool& idle, float delta, int steps) {
+        Run run;
+        for (int i = 1; i <= steps; ++i) {
+            const FloorStepResult r = FloorCycle::Step(floor, idle, delta);
+            run.credited += r.credited;
+            if (r.becameIdle) ++run.popUps;
+            if (r.finishedCycle) run.paidAt.push_back(i);
+        }
+        return run;
+    }
+};
+
+// A 3 s floor of level 1 (10 a cycle), tapped once, with or without a working host.
+TEST_F(FloorCycleTest, ANormalFloorPaysWholeCyclesAndStopsWithoutAWorkingHost) {
+    struct Case {
+        const char* name;
+        bool host;
+        float delta;
+        int steps;
+        double cycles;
+        float timer;
+        bool idle;
+        int popUps;
+    };
+    const Case cases[] = {
+        {"just short of 3 s", false, kExactStep, 191, 0, 191 * kExactStep, false, 0},
+        {"3 s: one cycle, then idle", false, kExactStep, 192, 1, 0.0f, true, 1},
+        {"idle floors wait for a tap", false, kExactStep, 640, 1, 0.0f, true, 1},
+        {"a long step still pays whole cycles", false, 7.0f, 1, 2, 0.0f, true, 1},
+        {"host: the remainder carries", true, 1.25f, 3, 1, 0.75f, false, 0},
+        {"host: every 3 s", true, 1.25f, 10, 4, 0.5f, false, 0},
+        {"host: a long step", true, 7.0f, 1, 2, 1.0f, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(1, 3.0f, 1);
+        floor.timer = 0.0f;
+        HostOf(1).level = c.host ? 1 : 0;
+        HostOf(1).working = c.host;
+        Money() = 0.0;
+        bool idle = true;
+        FloorCycle::Tap(floor, idle);
+        ASSERT_FALSE(idle);
+        const Run run = Steps(floor, idle, c.delta, c.steps);
+        EXPECT_DOUBLE_EQ(run.credited, 10.0 * c.cycles);
+        EXPECT_DOUBLE_EQ(Money(), 10.0 * c.cycles);
+        EXPECT_FLOAT_EQ(floor.timer, c.timer);
+        EXPECT_EQ(idle, c.idle);
+        EXPECT_EQ(run.popUps, c.popUps);
+    }
+}
+
+TEST_F(FloorCycleTest, AStoppedFloorMovesNoFurtherUntilTapped) {
+    Floor& floor = Ready(1, 3.0f, 1);
+    bool idle = true;
+    EXPECT_EQ(Steps(floor, idle, kExactStep, 400).credited, 0.0);
+    EXPECT_EQ(floor.timer, 0.0f);
+    FloorCycle::Tap(floor, idle);
+    EXPECT_DOUBLE_EQ(Steps(floor, idle, kExactStep, 192).credited, 10.0);
+}
+
+// Over one second of exact steps: cycles above 0.2 s pay per cycle, the rest once per second.
+TEST_F(FloorCycleTest, FloorsOfAFifthOfASecondOrLessPayOncePerSecond) {
+    struct Case {
+        float cycle;
+        std::vector<int> paidAt;
+        double paidEach;
+    };
+    const Case cases[] = {
+        {0.25f, {16, 32, 48, 64}, 10.0},
+        {0.2f, {64}, 10.0 / static_cast<double>(0.2f)},
+        {0.1f, {64}, 10.0 / static_cast<double>(0.1f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cycle);
+        Floor& floor = Ready(1, c.cycle, 1);
+        floor.timer = 0.0f;
+        MakeHostWork(1);
+        bool idle = false;
+        const Run run = Steps(floor, idle, kExactStep, 64);
+        EXPECT_EQ(run.paidAt, c.paidAt);
+        EXPECT_NEAR(run.credited, c.paidEach * static_cast<double>(c.paidAt.size()), 1e-9);
+        EXPECT_FALSE(idle);
+        EXPECT_EQ(floor.timer, 0.0f);
+    }
+}
+
+TEST_F(FloorCycleTest, ATenthOfASecondFloorWithAHostPaysTenCyclesEverySecondOfFixedSteps) {
+    Floor& floor = Ready(1, 0.1f, 3);
+    MakeHostWork(1);
+    const double cycle = floor.GetGeneratedCurrency(true);
+    bool idle = false;
+    double paid = 0.0;
+    std::vector<int> paidAt;
+    constexpr float kStep = 0.02f;
+    for (int i = 1; i <= 600; ++i) {
+        const FloorStepResult r = FloorCycle::Step(floor, idle, kStep);
+        if (r.finishedCycle) {
+            paidAt.push_back(i);
+            EXPECT_NEAR(r.credited, cycle * 10.0, 1e-5) << "step " << i;
+            EXPECT_EQ(floor.timer, 0.0f) << "the part beyond one second is dropped";
+        }
+        paid += r.credited;
+    }
+    ASSERT_GE(paidAt.size(), 10u);
+    // A payment each time the timer reaches one second: never sooner, never a step later.
+    int previous = 0;
+    for (int step : paidAt) {
+        const float waited = static_cast<float>(step - previous) * kStep;
+        EXPECT_GE(waited, 1.0f - 1e-5f);
+        EXPECT_LE(waited, 1.0f + kStep + 1e-5f);
+        previous = step;
+    }
+    EXPECT_DOUBLE_EQ(Money(), paid);
+    EXPECT_FALSE(idle);
+}
+
+TEST_F(FloorCycleTest, AFastFloorWithoutAWorkingHostPaysOneSecondThenStops) {
+    Floor& floor = Ready(1, 0.1f, 1);
+    bool idle = false;
+    const Run run = Steps(floor, idle, kExactStep, 200);
+    EXPECT_EQ(run.paidAt, std::vector<int>{64});
+    EXPECT_EQ(run.popUps, 1);
+    EXPECT_NEAR(run.credited, 100.0, 1e-5);
+    EXPECT_TRUE(idle);
+    EXPECT_EQ(floor.timer, 0.0f);
+}
+
+TEST_F(FloorCycleTest, TheTapStartsAnOpenFloorAndWakesAHiredHost) {
+    struct Case {
+        const char* name;
+        int owned;
+        int hostLevel;
+        bool idleAfter;
+        bool workingAfter;
+    };
+    const Case cases[] = {
+        {"not open yet", 0, 0, true, false},
+        {"open, no host", 4, 0, false, false},
+        {"hired host resting", 4, 2, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(2, 10.0f, c.owned);
+        HostOf(2).level = c.hostLevel;
+        HostOf(2).working = false;
+        bool idle = true;
+        FloorCycle::Tap(floor, idle);
+        EXPECT_EQ(idle, c.idleAfter);
+        EXPECT_EQ(HostOf(2).working, c.workingAfter);
+        EXPECT_EQ(floor.timer, 0.0f) << "a full cycle follows the tap";
+    }
+}
+
+TEST_F(FloorCycleTest, BuyingLevels) {
+    struct Case {
+        const char* name;
+        int order, owned;
+        double money;
+        int amount;
+        bool bought;
+        int ownedAfter;
+        double moneyAfter;
+        bool idleAfter;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"floor 1 opens for free", 1, 0, 0.0, 1, true, 1, 0.0, false, {}},
+        {"floor 1 opens with one level whatever the amount", 1, 0, 5000.0, 10, true, 1, 5000.0, false, {}},
+        {"another floor pays to open", 2, 0, 130.0, 1, true, 1, 30.0, false, {"FloorUnlock 2"}},
+        {"too little money", 2, 0, 99.0, 1, false, 0, 99.0, true, {}},
+        {"an open floor is not started by a purchase", 2, 3, 1000.0, 1, true, 4, 1000.0 - 100.0 * std::pow(1.07, 3),
+         true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        Floor& floor = Ready(c.order, 10.0f, c.owned);
+        Money() = c.money;
+        bool idle = true;
+        EXPECT_EQ(FloorCycle::BuyLevels(floor, idle, c.amount), c.bought);
+        EXPECT_EQ(floor.owned, c.ownedAfter);
+        EXPECT_NEAR(Money(), c.moneyAfter, 1e-4);
+        EXPECT_EQ(idle, c.idleAfter);
+        EXPECT_EQ(services.calls, c.calls);
+        floor.owned = 0;
+    }
+}
+
+TEST_F(FloorCycleTest, TheFreeFirstLevelStartsTheFirstCycleAtOnce) {
+    Floor& floor = Ready(1, 3.0f, 0);
+    Money() = 0.0;
+    bool idle = true;
+    ASSERT_TRUE(FloorCycle::BuyLevels(floor, idle, 1));
+    EXPECT_DOUBLE_EQ(Steps(floor, idle, kExactStep, 192).credited, 10.0);
+    EXPECT_TRUE(idle);
+}
+
+// Floor 2: price 100 growing by 1.07 a level.
+TEST_F(FloorCycleTest, TheMaximumBuyIsTheMostLevelsTheMoneyPaysForAndAtLeastOne) {
+    struct Case {
+        const char* name;
+        int owned;
+        double money;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no money", 0, 0.0, 1},
+        {"less than one level", 0, 50.0, 1},
+        {"three levels (321.49) and a little more", 0, 331.49, 3},
+        {"five levels from level 10 (about 1131) and a little more", 10, 1140.0, 5},
+        {"a million", 0, 1e6, 96},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(2, 10.0f, c.owned);
+        Money() = c.money;
+        const int32_t n = FloorCycle::MaxBuyAmount(floor);
+        EXPECT_EQ(n, c.expected);
+        EXPECT_FALSE(floor.CanBuy(n + 1));
+        if (c.money >= 100.0) {
+            EXPECT_TRUE(floor.CanBuy(n));
+        }
+    }
+}
+
+class FloorHostHireTest : public FloorCycleTest {
+protected:
+    void SetUp() override {
+        tables.hostUpgrades = R"({"rows":[{"floororder":1,"hostlevel":1,"cost":50,"multiplier":2,"targetorder":1},)"
+                              R"({"floororder":1,"hostlevel":2,"cost":500,"multiplier":2,"targetorder":1}]})";
+        Load();
+    }
+};
+
+TEST_F(FloorHostHireTest, HiringAHostStartsAWaitingFloorWithoutATap) {
+    Floor& floor = Ready(1, 10.0f, 1);
+    Money() = 50.0;
+    bool idle = true;
+    ASSERT_TRUE(FloorCycle::HireHost(floor, idle));
+    EXPECT_EQ(HostOf(1).level, 1);
+    EXPECT_TRUE(HostOf(1).working);
+    EXPECT_FALSE(idle);
+    EXPECT_DOUBLE_EQ(Money(), 0.0);
+    EXPECT_FLOAT_EQ(floor.Duration(), 5.0f) << "the first host level makes the floor twice as fast";
+    // Two 5 s cycles in 10 s, and still running.
+    const Run run = Steps(floor, idle, kExactStep, 640);
+    EXPECT_EQ(run.paidAt, (std::vector<int>{320, 640}));
+    EXPECT_DOUBLE_EQ(run.credited, 20.0);
+    EXPECT_FALSE(idle);
+}
+
+TEST_F(FloorHostHireTest, HiringIsRefusedWithoutTheMoneyOrPastTheLastLevel) {
+    struct Case {
+        const char* name;
+        int level;
+        double money;
+    };
+    const Case cases[] = {{"short of 50", 0, 49.99}, {"short of 500", 1, 499.0}, {"last level reached", 2, 1e9}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(1, 10.0f, 1);
+        HostOf(1).level = c.level;
+        HostOf(1).working = false;
+        Money() = c.money;
+        bool idle = true;
+        EXPECT_FALSE(FloorCycle::HireHost(floor, idle));
+        EXPECT_EQ(HostOf(1).level, c.level);
+        EXPECT_FALSE(HostOf(1).working);
+        EXPECT_TRUE(idle);
+        EXPECT_EQ(Money(), c.money);
+    }
+}
+
+} // namespace
+} // namespace lumo::test
