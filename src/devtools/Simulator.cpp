@@ -7,9 +7,11 @@
 #include "economy/FloorCycle.h"
 #include "economy/FloorHost.h"
 #include "economy/GameData.h"
+#include "economy/Multiplier.h"
 #include "notation/NotationExtension.h"
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -82,25 +84,78 @@ private:
 
     // The tower's money per second as the bot sees it: hosted floors run flat out, tapped ones
     // lose the reaction time after every cycle.
+    double FloorIncome(const Floor& floor) const {
+        if (floor.owned <= 0) return 0.0;
+        const double cycle = static_cast<double>(floor.Duration());
+        const double perCycle = floor.GetGeneratedCurrency(true);
+        if (FloorCycle::HostWorking(floor)) return perCycle / cycle;
+        if (!tapping) return 0.0;
+        const double period = cycle > 0.2 ? cycle + 0.75 : 1.75;
+        return (cycle > 0.2 ? perCycle : perCycle / cycle) / period;
+    }
+
     double TowerIncome() const {
         double total = 0.0;
-        for (const Floor* floor : dm.localSave.floors) {
-            if (floor->owned <= 0) continue;
-            const double cycle = static_cast<double>(floor->Duration());
-            const double perCycle = floor->GetGeneratedCurrency(true);
-            if (FloorCycle::HostWorking(*floor)) {
-                total += perCycle / cycle;
-            } else if (tapping) {
-                const double period = cycle > 0.2 ? cycle + 0.75 : 1.75;
-                total += (cycle > 0.2 ? perCycle : perCycle / cycle) / period;
+        for (const Floor* floor : dm.localSave.floors) total += FloorIncome(*floor);
+        return total;
+    }
+
+    // A level that crosses no milestone of its floor or of the tower only adds one level's revenue,
+    // which needs no recalculation.
+    bool CrossesNoMilestone(const Floor& floor) const {
+        if (floor.owned <= 0) return false;
+        const int32_t next = floor.nextMilestone();
+        if (next != 0 && floor.owned + 1 >= next) return false;
+        const int32_t global = dm.nextGlobalMilestone();
+        return global == 0 || dm.GetLowestFloorLevelAfterLevelUp(floor, floor.owned + 1) < global;
+    }
+
+    // The floors whose multipliers a purchase can change: a host level's targets, or the targets of
+    // the milestone a level reaches (every floor for a tower-wide one).
+    std::vector<Floor*> Affected(const Purchase& p) {
+        if (p.host) {
+            const FloorHost* host = p.floorIndex < 0 ? dm.localSave.globalHost : FloorAt(static_cast<size_t>(p.floorIndex)).host;
+            const FloorHostUpgrade* next = host->GetNextUpgrade();
+            std::vector<Floor*> floors = next != nullptr && next->targetFloors ? *next->targetFloors : std::vector<Floor*>{};
+            if (p.floorIndex >= 0) floors.push_back(&FloorAt(static_cast<size_t>(p.floorIndex)));
+            return floors;
+        }
+        Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
+        const int32_t global = dm.nextGlobalMilestone();
+        if (global != 0 && dm.GetLowestFloorLevelAfterLevelUp(floor, floor.owned + 1) >= global) {
+            return dm.localSave.floors;
+        }
+        std::vector<Floor*> floors{&floor};
+        if (const FloorUnlock* reached = floor.GetLatestUnlockOnLevel(floor.owned + 1);
+            reached != nullptr && reached->level == floor.owned + 1) {
+            floors.insert(floors.end(), reached->targetFloors.begin(), reached->targetFloors.end());
+        }
+        return floors;
+    }
+
+    double IncomeOf(const std::vector<Floor*>& floors) const {
+        double total = 0.0;
+        for (size_t i = 0; i < floors.size(); ++i) {
+            // A floor listed twice counts once.
+            if (std::find(floors.begin(), floors.begin() + static_cast<std::ptrdiff_t>(i), floors[i]) ==
+                floors.begin() + static_cast<std::ptrdiff_t>(i)) {
+                total += FloorIncome(*floors[i]);
             }
         }
         return total;
     }
 
-    // The gain in income of one purchase, tried on the real records and undone.
+    // The gain in income of one purchase, tried on the real records and undone. Only the floors it
+    // can change are recalculated, and their multipliers are put back afterwards.
     double IncomeGain(const Purchase& p) {
-        const double before = TowerIncome();
+        if (!p.host && CrossesNoMilestone(FloorAt(static_cast<size_t>(p.floorIndex)))) {
+            const Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
+            return FloorIncome(floor) / floor.owned;
+        }
+        const std::vector<Floor*> affected = Affected(p);
+        const double before = IncomeOf(affected);
+        saved.clear();
+        for (const Floor* f : affected) saved.emplace_back(f->speedMultiplier, f->revenueMultiplier);
         FloorHost* host = p.floorIndex < 0 ? dm.localSave.globalHost : FloorAt(static_cast<size_t>(p.floorIndex)).host;
         Floor* floor = p.floorIndex < 0 ? nullptr : &FloorAt(static_cast<size_t>(p.floorIndex));
         const bool wasWorking = host->working;
@@ -110,15 +165,18 @@ private:
         } else {
             floor->owned += 1;
         }
-        dm.CalculateAllFloorMultipliers();
-        const double after = TowerIncome();
+        for (Floor* f : affected) f->CalculateMultiplier();
+        const double after = IncomeOf(affected);
         if (p.host) {
             host->level -= 1;
             host->working = wasWorking;
         } else {
             floor->owned -= 1;
         }
-        dm.CalculateAllFloorMultipliers();
+        for (size_t i = 0; i < affected.size(); ++i) {
+            affected[i]->speedMultiplier = saved[i].first;
+            affected[i]->revenueMultiplier = saved[i].second;
+        }
         return after - before;
     }
 
@@ -198,6 +256,7 @@ private:
     std::vector<double> idleSince; // per floor: when it stopped
     std::vector<double> tapDelay;  // per floor: the bot's reaction time to that stop
     std::optional<Purchase> target; // what the bot saves up for
+    std::vector<std::pair<float, double>> saved; // multipliers put aside while a purchase is tried
     bool tapping = true;
     double now = 0.0;
     SimResult result;
