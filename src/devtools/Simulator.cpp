@@ -31,9 +31,7 @@ public:
           dm(*scratch.store, clock, data.tables) {
         data.records.BindTo(dm.localSave);
         dm.Start();
-        idle.assign(dm.localSave.floors.size(), true);
-        idleSince.assign(dm.localSave.floors.size(), 0.0);
-        tapDelay.assign(dm.localSave.floors.size(), 0.0);
+        floorStates.assign(dm.localSave.floors.size(), FloorState{});
         tapping = options.strategy != "no-taps";
     }
 
@@ -66,19 +64,21 @@ private:
 
     void StepFloors() {
         for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
-            const FloorStepResult r = FloorCycle::Step(FloorAt(i), reinterpret_cast<bool&>(idle[i]), options.fixedStep);
+            FloorState& state = floorStates[i];
+            const FloorStepResult r = FloorCycle::Step(FloorAt(i), state.idle, options.fixedStep);
             if (r.becameIdle) {
-                idleSince[i] = now;
+                state.idleSince = now;
                 // A person needs a moment to notice the studio stopped and tap it again.
-                tapDelay[i] = std::uniform_real_distribution<double>(0.3, 1.2)(random);
+                state.tapDelay = std::uniform_real_distribution<double>(0.3, 1.2)(random);
             }
         }
     }
 
     void TapIdleFloors() {
         for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
-            if (!idle[i] || FloorAt(i).owned <= 0) continue;
-            if (now - idleSince[i] >= tapDelay[i]) FloorCycle::Tap(FloorAt(i), reinterpret_cast<bool&>(idle[i]));
+            FloorState& state = floorStates[i];
+            if (!state.idle || FloorAt(i).owned <= 0) continue;
+            if (now - state.idleSince >= state.tapDelay) FloorCycle::Tap(FloorAt(i), state.idle);
         }
     }
 
@@ -230,7 +230,7 @@ private:
             return;
         }
         Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
-        bool& floorIdle = reinterpret_cast<bool&>(idle[static_cast<size_t>(p.floorIndex)]);
+        bool& floorIdle = floorStates[static_cast<size_t>(p.floorIndex)].idle;
         if (p.host) {
             FloorCycle::HireHost(floor, floorIdle);
             Note("floor " + std::to_string(floor.order) + " host to level " + std::to_string(floor.host->level));
@@ -252,9 +252,12 @@ private:
     std::mt19937_64 random;
     ScratchStore scratch;
     DataManager dm;
-    std::vector<char> idle;        // per floor: waits for a tap (char, not vector<bool>, for references)
-    std::vector<double> idleSince; // per floor: when it stopped
-    std::vector<double> tapDelay;  // per floor: the bot's reaction time to that stop
+    struct FloorState {
+        bool idle = true;       // waits for a tap
+        double idleSince = 0.0; // when it stopped
+        double tapDelay = 0.0;  // the bot's reaction time to that stop
+    };
+    std::vector<FloorState> floorStates; // per floor, in tower order
     std::optional<Purchase> target; // what the bot saves up for
     std::vector<std::pair<float, double>> saved; // multipliers put aside while a purchase is tried
     bool tapping = true;

@@ -42,12 +42,6 @@ public:
     static const std::vector<std::string>& Strategies();
 
 private:
-    struct Purchase {
-        int32_t floorIndex = -1; // -1: the global host
-        bool host = false;       // a host level, else one floor level
-        double price = 0.0;
-        double score = 0.0;      // seconds to pay back the price; lower is better
-    };
 
     const GameData& game;
     SimOptions options;

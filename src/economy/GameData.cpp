@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <map>
 #include <set>
 
 namespace lumo {
@@ -18,8 +19,12 @@ bool NamesKnownOrder(const std::set<int32_t>& orders, int32_t order, bool allowZ
 }
 
 std::string CheckMilestones(const FloorUnlocksData& t, const std::set<int32_t>& orders) {
+    std::map<int32_t, int32_t> lastLevel; // per floor order; 0 = the tower-wide milestones
     for (size_t i = 0; i < t.rows.size(); ++i) {
         const FloorUnlockData& r = t.rows[i];
+        // Milestone queries walk each list in ascending level.
+        if (lastLevel.count(r.floororder) != 0 && r.level < lastLevel[r.floororder]) return RowFault(kFloorUnlocksTableFile, i, "\"level\" is below the milestone before");
+        lastLevel[r.floororder] = r.level;
         if (!NamesKnownOrder(orders, r.floororder, true)) return RowFault(kFloorUnlocksTableFile, i, "\"floororder\" names no floor");
         if (!NamesKnownOrder(orders, r.targetorder, true)) return RowFault(kFloorUnlocksTableFile, i, "\"targetorder\" names no floor");
     }
@@ -27,8 +32,11 @@ std::string CheckMilestones(const FloorUnlocksData& t, const std::set<int32_t>& 
 }
 
 std::string CheckHostLevels(const HostUpgradesData& t, const std::set<int32_t>& orders) {
+    std::map<int32_t, int32_t> levelsSoFar; // per host (floor order; 0 = the roof)
     for (size_t i = 0; i < t.rows.size(); ++i) {
         const HostUpgradeData& r = t.rows[i];
+        // A host's rows are its levels in order: the k-th row buys level k.
+        if (r.hostlevel != ++levelsSoFar[r.floororder]) return RowFault(kHostUpgradesTableFile, i, "\"hostlevel\" should be " + std::to_string(levelsSoFar[r.floororder]));
         if (!NamesKnownOrder(orders, r.floororder, true)) return RowFault(kHostUpgradesTableFile, i, "\"floororder\" names no floor");
         if (r.targetorder > 0 && orders.count(r.targetorder) == 0) return RowFault(kHostUpgradesTableFile, i, "\"targetorder\" names no floor");
     }

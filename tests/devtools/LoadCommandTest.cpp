@@ -74,7 +74,7 @@ TEST(LoadCommand, BadInputExitsWithStatusTwoAndOneLine) {
     const auto badData = folder.Path() / "data";
     std::filesystem::copy(kData, badData, std::filesystem::copy_options::recursive);
     FileSystem::WriteTextFileAtomic(badData / "tables/host_upgrades.json",
-                                    R"({"rows":[{"floororder":1},{"floororder":7}]})");
+                                    R"({"rows":[{"floororder":1,"hostlevel":1},{"floororder":7,"hostlevel":1}]})");
     struct Case { std::vector<std::string> args; std::string fragment; };
     const Case cases[] = {
         {{"load", "--data-dir", kData, "--save", badSave, "--now", "1"}, badSave + ": save \"lastPlay\" is missing"},

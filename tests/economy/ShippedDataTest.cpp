@@ -61,6 +61,12 @@ TEST(ShippedData, AMalformedTableIsNamedWithItsRow) {
          "floor_unlocks.json: row 0: \"floororder\" names no floor"},
         {"rating order", &BalanceTexts::ratingUpgrades, R"({"rows":[{"milestone":5},{"milestone":1}]})",
          "rating_upgrades.json: row 1: \"milestone\" is below the row before"},
+        {"host levels out of order", &BalanceTexts::hostUpgrades,
+         R"({"rows":[{"floororder":1,"hostlevel":1},{"floororder":2,"hostlevel":1},{"floororder":1,"hostlevel":3}]})",
+         "host_upgrades.json: row 2: \"hostlevel\" should be 2"},
+        {"milestones out of order", &BalanceTexts::floorUnlocks,
+         R"({"rows":[{"floororder":1,"level":25,"targetorder":1},{"floororder":1,"level":10,"targetorder":1}]})",
+         "floor_unlocks.json: row 1: \"level\" is below the milestone before"},
         {"free levels nowhere", &BalanceTexts::ratingUpgrades, R"({"rows":[{"milestone":5,"type":3,"floororder":0}]})",
          "rating_upgrades.json: row 0: \"floororder\" names no floor"},
     };
