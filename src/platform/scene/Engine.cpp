@@ -14,6 +14,7 @@ Engine::Engine() = default;
 
 Engine::~Engine() {
     if (current) current->Shutdown();
+    tweenManager.KillAll();
     current.reset();
     retired.reset();
     loading.reset();
@@ -24,7 +25,10 @@ void Engine::SetScene(std::unique_ptr<Scene> scene) {
     retired = std::move(current);
     current = std::move(scene);
     for (EngineSystem* s : systems) s->SceneChanged(current.get());
-    if (current) current->Activate(*this);
+    if (current) {
+        WatchDestruction(*current);
+        current->Activate(*this);
+    }
     // The old scene's objects may still be referenced this frame; it goes at the end of it.
     if (clock.frameCount == 0) retired.reset();
 }
@@ -103,6 +107,7 @@ void Engine::Step(double realSeconds) {
     if (current) current->RunUpdate();
     routineRunner.Update(clock);
     timerRunner.Update(clock);
+    tweenManager.Update(clock.deltaTime, clock.unscaledDeltaTime);
     if (current) {
         for (EngineSystem* s : systems) s->AfterTimers(*current, clock);
         current->RunLateUpdate();
@@ -113,6 +118,14 @@ void Engine::Step(double realSeconds) {
     if (current) current->FlushDestroyed();
     retired.reset();
     for (EngineSystem* s : systems) s->Present();
+}
+
+void Engine::WatchDestruction(Scene& scene) {
+    // Tweens aimed at an object or one of its components end with it.
+    scene.onObjectDestroyed.Connect([this](SceneObject& object) {
+        tweenManager.KillTarget(&object);
+        for (const auto& component : object.components()) tweenManager.KillTarget(component.get());
+    });
 }
 
 void Engine::SendPause(bool paused) {

@@ -4,6 +4,7 @@
 #include "platform/scene/Scene.h"
 #include "platform/scene/Time.h"
 #include "platform/scene/TimerRunner.h"
+#include "platform/tween/TweenManager.h"
 
 #include <memory>
 #include <string>
@@ -11,7 +12,7 @@
 
 namespace lumo {
 
-// A part of the engine that takes its turn in the frame (input, physics, tweens, layout, drawing).
+// A part of the engine that takes its turn in the frame (input, physics, layout, drawing).
 // Systems are owned by whoever made them and registered with the Engine, which calls them in the
 // frame's fixed order.
 class EngineSystem {
@@ -19,7 +20,7 @@ public:
     virtual ~EngineSystem() = default;
     virtual void BeginFrame(Scene& /*scene*/, const Time& /*time*/) {} // platform events, input
     virtual void FixedStep(Scene& /*scene*/, const Time& /*time*/) {}  // after FixedUpdate
-    virtual void AfterTimers(Scene& /*scene*/, const Time& /*time*/) {} // tweens
+    virtual void AfterTimers(Scene& /*scene*/, const Time& /*time*/) {} // after the tweens
     virtual void Layout(Scene& /*scene*/) {}
     virtual void Draw(Scene& /*scene*/) {}
     virtual void Present() {}
@@ -73,16 +74,19 @@ public:
     const Time& time() const { return clock; }
     RoutineRunner& routines() { return routineRunner; }
     TimerRunner& timers() { return timerRunner; }
+    TweenManager& tweens() { return tweenManager; }
 
 private:
     void AdvanceClock(double realSeconds);
     void RunFixedSteps();
     void AdvanceLoad();
+    void WatchDestruction(Scene& scene);
 
     Time clock;
     double accumulator = 0.0;                 // scaled time not yet simulated in fixed steps
     RoutineRunner routineRunner;
     TimerRunner timerRunner;
+    TweenManager tweenManager;
     std::vector<EngineSystem*> systems;
     std::unique_ptr<Scene> current;
     std::unique_ptr<Scene> retired;           // the scene just replaced, dropped at the end of the frame
