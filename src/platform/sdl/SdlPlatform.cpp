@@ -104,6 +104,17 @@ bool SdlPlatform::RunFrame() {
     return !done;
 }
 
+bool SdlPlatform::RunFrameOf(double seconds) {
+    if (done) return false;
+    PumpEvents();
+    if (done) return false;
+    lastFrame = SDL_GetPerformanceCounter();
+    drawing->BeginFrame(clearColor);
+    driven.Step(seconds);
+    drawing->EndFrame();
+    return !done;
+}
+
 void SdlPlatform::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) HandleEvent(event);

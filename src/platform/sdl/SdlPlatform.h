@@ -43,6 +43,9 @@ public:
 
     // One frame; false once the program should end (the window was closed).
     bool RunFrame();
+    // One frame of exactly `seconds` of game time, drawn and presented without pacing: scripted
+    // runs under a window advance like the headless runner does.
+    bool RunFrameOf(double seconds);
     // What the window shows now, as a PNG file.
     bool SaveScreenshot(const std::filesystem::path& path);
     void ToggleFullscreen();

@@ -1,0 +1,142 @@
+#include "ProgramHost.h"
+
+#include "platform/FileSystem.h"
+#include "platform/JsonWriter.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/scene/Engine.h"
+#include "platform/sdl/SdlPlatform.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiSystem.h"
+
+#include <chrono>
+
+namespace lumo {
+
+ProgramClock::ProgramClock(std::optional<int64_t> start)
+    : base(start.value_or(SystemClock().NowUtcSeconds())), startedAt(SystemClock().NowUtcSeconds()) {}
+
+int64_t ProgramClock::NowUtcSeconds() const {
+    const int64_t run = real ? system.NowUtcSeconds() - startedAt : static_cast<int64_t>(elapsed);
+    return base + offset + run;
+}
+
+LocalDateTime ProgramClock::NowLocal() const { return CivilFromSeconds(NowUtcSeconds()); }
+
+ProgramHost::ProgramHost(Engine& e, UiSystem& u, ProgramClock& c, SdlPlatform* w, HeadlessPlatform* h)
+    : engine(e), ui(u), clock(c), window(w), headless(h) {}
+
+void ProgramHost::AdvanceFrame(double seconds) {
+    clock.Advance(seconds);
+    if (window != nullptr) {
+        window->RunFrameOf(seconds);
+    } else if (headless != nullptr) {
+        headless->RunFrame(seconds);
+    }
+}
+
+SceneObject* ProgramHost::Find(const std::string& path) const {
+    Scene* scene = engine.scene();
+    return scene != nullptr ? scene->Find(path) : nullptr;
+}
+
+bool ProgramHost::Tap(const std::string& path, std::string* error) {
+    SceneObject* target = Find(path);
+    if (target == nullptr) return *error = "no such object", false;
+    if (!target->activeInHierarchy()) return *error = "it is not shown", false;
+    ui.Tap(*target);
+    // A finger needs a frame to be seen going down and up.
+    AdvanceFrame(1.0 / 60.0);
+    return true;
+}
+
+bool ProgramHost::ScrollTo(const std::string& path, std::string* error) {
+    SceneObject* target = Find(path);
+    if (target == nullptr) return *error = "no such object", false;
+    for (SceneObject* o = target->parent(); o != nullptr; o = o->parent()) {
+        if (auto* scroll = o->GetComponent<ScrollView>()) {
+            scroll->ScrollToShow(*target);
+            AdvanceFrame(1.0 / 60.0);
+            return true;
+        }
+    }
+    return *error = "no scroll view holds it", false;
+}
+
+void ProgramHost::PressBack() {
+    if (window != nullptr) {
+        window->input().PushBack();
+    } else if (headless != nullptr) {
+        headless->input().PushBack();
+    }
+    AdvanceFrame(1.0 / 60.0);
+}
+
+void ProgramHost::Pause() {
+    if (paused) return;
+    paused = true;
+    engine.SendFocus(false);
+    engine.SendPause(true);
+}
+
+void ProgramHost::Resume() {
+    if (!paused) return;
+    paused = false;
+    engine.SendPause(false);
+    engine.SendFocus(true);
+}
+
+void ProgramHost::Quit() { engine.SendQuit(); }
+
+void ProgramHost::MoveClock(int64_t seconds) { clock.Jump(seconds); }
+
+bool ProgramHost::Screenshot(const std::string& file, std::string* error) {
+    if (window == nullptr) return *error = "screenshots need the window (run without --headless)", false;
+    if (!window->SaveScreenshot(file)) return *error = "could not be written", false;
+    return true;
+}
+
+std::optional<std::string> ProgramHost::LabelText(const std::string& path) {
+    SceneObject* o = Find(path);
+    if (o == nullptr) return std::nullopt;
+    if (auto* label = o->GetComponent<Label>()) return label->PlainText();
+    // A button or a display names its object; its text is on a child.
+    if (auto* label = o->GetComponentInChildren<Label>()) return label->PlainText();
+    return std::nullopt;
+}
+
+std::optional<bool> ProgramHost::IsShown(const std::string& path) {
+    SceneObject* o = Find(path);
+    if (o == nullptr) return std::nullopt;
+    // An object whose picture or text is switched off (a toggle's checkmark) is not shown either.
+    const Graphic* graphic = o->GetComponent<Graphic>();
+    return o->activeInHierarchy() && (graphic == nullptr || graphic->enabled());
+}
+
+namespace {
+
+void CollectTexts(const SceneObject& o, JsonWriter& w) {
+    if (!o.activeInHierarchy()) return;
+    if (auto* label = o.GetComponent<Label>()) {
+        w.Key(o.Path());
+        w.String(label->PlainText());
+    }
+    for (const auto& child : o.children()) CollectTexts(*child, w);
+}
+
+} // namespace
+
+bool ProgramHost::Dump(const std::string& file, std::string* error) {
+    JsonWriter texts;
+    texts.BeginObject();
+    if (Scene* scene = engine.scene()) CollectTexts(scene->root(), texts);
+    texts.EndObject();
+    // The game's own record goes in as the JSON it already is.
+    const std::string state = stateJson ? stateJson() : std::string("null");
+    const std::string text = "{\"state\":" + state + ",\"texts\":" + texts.Take() + "}\n";
+    if (!FileSystem::WriteTextFileAtomic(file, text)) return *error = "could not be written", false;
+    return true;
+}
+
+} // namespace lumo

@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+// The command line of lumo-tower.
+struct ProgramOptions {
+    bool help = false;
+    bool version = false;
+    std::optional<std::string> saveDir;  // preference store folder
+    std::optional<std::string> dataDir;  // the shipped data/ folder
+    int windowWidth = 450;               // a portrait window that fits most desktops
+    int windowHeight = 800;
+    bool fullscreen = false;
+    bool mute = false;
+    bool verbose = false;
+    bool headless = false;
+    std::optional<std::string> script;   // automation script to run
+    std::optional<int64_t> clock;        // start the game clock at these UTC seconds
+    bool gallery = false;                // the developers' widget gallery instead of the game
+
+    // Parses argv (without the program name). No value and a one-line message on a bad option.
+    static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string* error);
+    static std::string Usage();
+};
+
+} // namespace lumo
