@@ -16,6 +16,9 @@
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilders.h"
 #include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/PointerEventTrigger.h"
 
 #include <cmath>
 #include <numbers>
@@ -69,7 +72,13 @@ void GalleryScene::BuildBackdrop(SceneObject& root) {
     AddCanvas(root);
     SceneObject* sky = MakeStretchedObject(root, "background");
     AddImage(*sky, Art("background.svg"))->raycastTarget = false;
-    Title(root, "title", {0.0f, 590.0f}, {680.0f, 70.0f}, "Galeri Widget LUMO.", 44.0f, kGold);
+    Label* title = Title(root, "title", {0.0f, 590.0f}, {680.0f, 70.0f}, "Galeri Widget LUMO.", 44.0f, kGold);
+    // Pressing the title punches it: the pointer event trigger at work.
+    SceneObject* titleObject = &title->object();
+    titleObject->AddComponent<PointerEventTrigger>()->onPointerDown.Connect([titleObject](Vector2) {
+        SceneTweens::Kill(*titleObject, true);
+        SceneTweens::PunchScale(*titleObject, {0.15f, 0.15f, 0.0f}, 0.4f, 6, 0.5f);
+    });
 }
 
 void GalleryScene::BuildRichText(SceneObject& root) {
@@ -133,6 +142,27 @@ void GalleryScene::BuildList(SceneObject& root) {
 
 void GalleryScene::BuildFigure(SceneObject& root) {
     SceneObject* stage = MakeRectObject(root, "stage", {0.0f, -520.0f}, {680.0f, 150.0f});
+    // A row of badges laid out by a horizontal group, and a 3 x 2 grid of sprites beside it.
+    SceneObject* badges = MakeRectObject(*stage, "badges", {-230.0f, 95.0f}, {220.0f, 56.0f});
+    auto* row = badges->AddComponent<HorizontalLayoutGroup>();
+    row->spacing = 8.0f;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    const char* icons[] = {"sprites/rating_star.svg", "sprites/diamond.svg", "sprites/coin.svg"};
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* icon = MakeRectObject(*badges, "badge-" + std::to_string(i), {0.0f, 0.0f}, {56.0f, 56.0f});
+        AddImage(*icon, Art(icons[i]))->raycastTarget = false;
+    }
+    SceneObject* grid = MakeRectObject(*stage, "grid", {230.0f, 95.0f}, {150.0f, 100.0f});
+    auto* cells = grid->AddComponent<GridLayoutGroup>();
+    cells->cellSize = {44.0f, 44.0f};
+    cells->spacing = {6.0f, 6.0f};
+    cells->constraint = GridConstraint::FixedColumnCount;
+    cells->constraintCount = 3;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject* cell = MakeRectObject(*grid, "cell-" + std::to_string(i), {0.0f, 0.0f}, {44.0f, 44.0f});
+        AddImage(*cell, Art(icons[i % 3]))->raycastTarget = false;
+    }
     std::string error;
     auto skeleton = SkeletonData::LoadFile(data / "skeletons" / "gallery-walker.json", &error);
     SceneObject* walker = MakeRectObject(*stage, "walker", {0.0f, 0.0f}, {0.0f, 0.0f}, {0.5f, 0.0f}, {0.0f, 10.0f},
