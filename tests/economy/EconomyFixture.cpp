@@ -11,6 +11,17 @@ bool RecordingServices::Called(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
 }
 
+std::string Rows(std::initializer_list<std::string> rows) {
+    std::string out = R"({"rows":[)";
+    bool first = true;
+    for (const std::string& row : rows) {
+        if (!first) out += ",";
+        out += row;
+        first = false;
+    }
+    return out + "]}";
+}
+
 std::string TowerRecordsJson(int floorCount) {
     std::string floors;
     for (int i = 1; i <= floorCount; ++i) {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ protected:
     RecordingServices services;
     std::unique_ptr<DataManager> dm;
 };
+
+// {"rows":[...]} from row objects written as JSON text.
+std::string Rows(std::initializer_list<std::string> rows);
 
 // The authored records text of a tower of `floorCount` floors.
 std::string TowerRecordsJson(int floorCount);

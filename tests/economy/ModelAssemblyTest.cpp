@@ -12,17 +12,6 @@
 namespace lumo::test {
 namespace {
 
-// {"rows":[...]} from row objects written as JSON text.
-std::string Rows(std::initializer_list<std::string> rows) {
-    std::string out = R"({"rows":[)";
-    bool first = true;
-    for (const std::string& row : rows) {
-        if (!first) out += ",";
-        out += row;
-        first = false;
-    }
-    return out + "]}";
-}
 
 bool Holds(const std::vector<Multiplier*>& list, const Multiplier* m) {
     return std::find(list.begin(), list.end(), m) != list.end();

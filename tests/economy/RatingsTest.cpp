@@ -10,16 +10,6 @@
 namespace lumo::test {
 namespace {
 
-std::string Rows(std::initializer_list<std::string> rows) {
-    std::string out = R"({"rows":[)";
-    bool first = true;
-    for (const std::string& row : rows) {
-        if (!first) out += ",";
-        out += row;
-        first = false;
-    }
-    return out + "]}";
-}
 
 // Lifetime money that 150 * sqrt(money / 10^15) turns into `stars`.
 double MoneyForStars(double stars) { return stars / 150.0 * (stars / 150.0) * 1e15; }
