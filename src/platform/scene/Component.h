@@ -2,10 +2,12 @@
 #include "platform/scene/Routine.h"
 #include "platform/scene/TimerRunner.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace lumo {
 
+class Drawable;
 class Engine;
 class SceneObject;
 struct Time;
@@ -54,6 +56,13 @@ public:
     template <typename T>
     T* GetComponent() const;
 
+    // The interface's draw pass walks every component each frame; it classifies each one once and
+    // keeps the answer here, so no cast is repeated per frame.
+    uint8_t drawPassTag() const { return passTag; }
+    void SetDrawPassTag(uint8_t tag) { passTag = tag; }
+    Drawable* drawPassDrawable() const { return passDrawable; }
+    void SetDrawPassDrawable(Drawable* drawable) { passDrawable = drawable; }
+
 private:
     friend class SceneObject;
     friend class Scene;
@@ -64,6 +73,8 @@ private:
     bool live = false;          // OnEnable has run without a matching OnDisable
     bool started = false;       // Start has run
     bool destroyPending = false;
+    uint8_t passTag = 0;              // the draw pass's classification; 0 = not yet
+    Drawable* passDrawable = nullptr; // this component as a Drawable, once classified
 };
 
 } // namespace lumo

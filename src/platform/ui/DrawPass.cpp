@@ -7,29 +7,91 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Mask.h"
 
+#include <algorithm>
+
 namespace lumo {
 
-void DrawPass::Run(SceneObject& root, Renderer& renderer) { Visit(root, renderer, 1.0f); }
+namespace {
 
-void DrawPass::Visit(SceneObject& object, Renderer& renderer, float alpha) {
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x);
+    const float y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.width, b.x + b.width);
+    const float y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// Whether an interface element's own rectangle lies wholly outside the clip.
+bool OutsideClip(const SceneObject& object, const Rect& clip) {
+    if (object.rect() == nullptr) return false;
+    const auto corners = object.WorldCorners();
+    float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
+    for (const Vector2& c : corners) {
+        minX = std::min(minX, c.x);
+        maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y);
+        maxY = std::max(maxY, c.y);
+    }
+    return maxX < clip.x || minX > clip.x + clip.width || maxY < clip.y || minY > clip.y + clip.height;
+}
+
+// What a component is to the draw pass, worked out on its first visit and kept on it.
+enum PassTag : uint8_t { kUnclassified = 0, kOther, kDrawable, kGroup, kMask };
+
+PassTag Classify(Component& c) {
+    if (c.drawPassTag() == kUnclassified) {
+        if (auto* drawable = dynamic_cast<Drawable*>(&c)) {
+            c.SetDrawPassDrawable(drawable);
+            c.SetDrawPassTag(kDrawable);
+        } else if (dynamic_cast<CanvasGroup*>(&c) != nullptr) {
+            c.SetDrawPassTag(kGroup);
+        } else if (dynamic_cast<Mask*>(&c) != nullptr) {
+            c.SetDrawPassTag(kMask);
+        } else {
+            c.SetDrawPassTag(kOther);
+        }
+    }
+    return static_cast<PassTag>(c.drawPassTag());
+}
+
+} // namespace
+
+void DrawPass::Run(SceneObject& root, Renderer& renderer) { Visit(root, renderer, 1.0f, nullptr); }
+
+void DrawPass::Visit(SceneObject& object, Renderer& renderer, float alpha, const Rect* clip) {
     if (!object.activeSelf() || object.destroyed()) return;
-    if (const CanvasGroup* group = object.GetComponent<CanvasGroup>(); group != nullptr && group->enabled()) {
+    const CanvasGroup* group = nullptr;
+    const Mask* mask = nullptr;
+    for (const auto& c : object.components()) {
+        const PassTag tag = Classify(*c);
+        if (tag == kGroup) group = static_cast<const CanvasGroup*>(c.get());
+        if (tag == kMask) mask = static_cast<const Mask*>(c.get());
+    }
+    if (group != nullptr && group->enabled() && !group->destroyed()) {
         alpha = group->ignoreParentGroups ? group->alpha() : alpha * group->alpha();
     }
     // Nothing below a fully transparent group can show.
     if (alpha <= 0.0f) return;
-    const Mask* mask = object.GetComponent<Mask>();
-    if (mask != nullptr && !mask->enabled()) mask = nullptr;
-    const DrawContext context{renderer, alpha};
-    for (const auto& c : object.components()) {
-        if (!c->enabled() || c->destroyed()) continue;
-        auto* drawable = dynamic_cast<Drawable*>(c.get());
-        if (drawable == nullptr) continue;
-        if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<Graphic*>(c.get()) != nullptr) continue;
-        drawable->Draw(context);
+    if (mask != nullptr && (!mask->enabled() || mask->destroyed())) mask = nullptr;
+    if (clip == nullptr || !OutsideClip(object, *clip)) {
+        const DrawContext context{renderer, alpha};
+        for (const auto& c : object.components()) {
+            if (!c->enabled() || c->destroyed()) continue;
+            Drawable* drawable = c->drawPassDrawable();
+            if (drawable == nullptr) continue;
+            if (mask != nullptr && !mask->showMaskGraphic && dynamic_cast<Graphic*>(c.get()) != nullptr) continue;
+            drawable->Draw(context);
+        }
     }
-    if (mask != nullptr) renderer.PushClip(mask->ClipRect());
-    for (const auto& child : object.children()) Visit(*child, renderer, alpha);
+    Rect inner{};
+    const Rect* childClip = clip;
+    if (mask != nullptr) {
+        const Rect own = mask->ClipRect();
+        inner = clip != nullptr ? Intersect(*clip, own) : own;
+        childClip = &inner;
+        renderer.PushClip(own);
+    }
+    for (const auto& child : object.children()) Visit(*child, renderer, alpha, childClip);
     if (mask != nullptr) renderer.PopClip();
 }
 
