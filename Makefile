@@ -1,6 +1,7 @@
 # LUMO. Tower — the commands a developer types.
 #   make test    install what is missing, build with the sanitizers, run every test
 #   make bench   build the release preset and run the benchmarks
+#   make engine-bench  the window benchmarks under Xvfb
 #   make build   a debug build
 #   make fuzz    libFuzzer on the save and table readers (FUZZ_SECONDS each, default 60)
 #   make play    (the playable window arrives with the play screen; see README)
@@ -17,7 +18,7 @@ fuzz: PACKAGES += $(FUZZ_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: deps test bench build fuzz clean play
+.PHONY: deps test bench engine-bench build fuzz clean play
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -48,6 +49,12 @@ fuzz: deps
 	cp data/tables/*.json build/fuzz/corpus/table/ 2>/dev/null || true
 	./build/fuzz/tests/fuzz/SaveReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/save
 	./build/fuzz/tests/fuzz/TableReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/table
+
+# The window benchmarks under Xvfb (about 3 minutes): drawing, start-up and idle CPU.
+engine-bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+	bench/engine-bench.sh
 
 build: deps
 	cmake --preset debug
