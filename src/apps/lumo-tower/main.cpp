@@ -70,7 +70,6 @@ int Run(const ProgramOptions& options) {
         o.windowWidth = options.windowWidth;
         o.windowHeight = options.windowHeight;
         o.fullscreen = options.fullscreen;
-        o.iconPath = (dataDir / "art" / "icon.png").string();
         o.renderer.dataFolder = dataDir;
         std::string error;
         window = SdlPlatform::Create(engine, o, error);
