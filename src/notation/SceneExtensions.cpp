@@ -3,45 +3,26 @@
 #include "platform/scene/SceneObject.h"
 
 namespace lumo::SceneExtensions {
+namespace {
+
+// Replaces the coordinate `axis` (0 x, 1 y, 2 z) of a position and keeps the other two.
+Vector3 With(Vector3 p, int axis, float value) {
+    (axis == 0 ? p.x : axis == 1 ? p.y : p.z) = value;
+    return p;
+}
+
+void SetWorld(SceneObject& o, int axis, float value) { o.SetPosition(With(o.position(), axis, value)); }
+void SetLocal(SceneObject& o, int axis, float value) { o.SetLocalPosition(With(o.localPosition(), axis, value)); }
+
+} // namespace
 
 void ResetPosition(SceneObject& o) { o.SetPosition({0.0f, 0.0f, 0.0f}); }
-
-void SetPositionX(SceneObject& o, float x) {
-    Vector3 p = o.position();
-    p.x = x;
-    o.SetPosition(p);
-}
-
-void SetPositionY(SceneObject& o, float y) {
-    Vector3 p = o.position();
-    p.y = y;
-    o.SetPosition(p);
-}
-
-void SetPositionZ(SceneObject& o, float z) {
-    Vector3 p = o.position();
-    p.z = z;
-    o.SetPosition(p);
-}
-
-void SetLocalPositionX(SceneObject& o, float x) {
-    Vector3 p = o.localPosition();
-    p.x = x;
-    o.SetLocalPosition(p);
-}
-
-void SetLocalPositionY(SceneObject& o, float y) {
-    Vector3 p = o.localPosition();
-    p.y = y;
-    o.SetLocalPosition(p);
-}
-
-void SetLocalPositionZ(SceneObject& o, float z) {
-    Vector3 p = o.localPosition();
-    p.z = z;
-    o.SetLocalPosition(p);
-}
-
+void SetPositionX(SceneObject& o, float x) { SetWorld(o, 0, x); }
+void SetPositionY(SceneObject& o, float y) { SetWorld(o, 1, y); }
+void SetPositionZ(SceneObject& o, float z) { SetWorld(o, 2, z); }
+void SetLocalPositionX(SceneObject& o, float x) { SetLocal(o, 0, x); }
+void SetLocalPositionY(SceneObject& o, float y) { SetLocal(o, 1, y); }
+void SetLocalPositionZ(SceneObject& o, float z) { SetLocal(o, 2, z); }
 float GetPositionX(const SceneObject& o) { return o.position().x; }
 float GetPositionY(const SceneObject& o) { return o.position().y; }
 float GetPositionZ(const SceneObject& o) { return o.position().z; }
