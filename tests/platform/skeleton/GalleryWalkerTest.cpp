@@ -3,6 +3,8 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
+#include "platform/skeleton/WalkChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -155,11 +157,7 @@ TEST_F(GalleryWalkerTest, WalkBouncesTwicePerCycleAndKeepsTheFeetOnTheFloor) {
             deepest = std::min(deepest, foot);
             highestStep = std::max(highestStep, foot);
         });
-        int peaks = 0;
-        for (size_t i = 1; i + 1 < hipHeights.size(); ++i) {
-            if (hipHeights[i] > hipHeights[i - 1] && hipHeights[i] >= hipHeights[i + 1]) ++peaks;
-        }
-        EXPECT_EQ(peaks, 2) << name;
+        EXPECT_EQ(test::CountPeaks(hipHeights), 2) << name;
         // The lower foot never sinks into the floor by more than a unit, touches it in every
         // step, and leaves it by a few units at the top of the bounce.
         EXPECT_GE(deepest, -1.0f) << name;

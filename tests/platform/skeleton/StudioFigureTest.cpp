@@ -3,6 +3,8 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
+#include "platform/skeleton/WalkChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -229,11 +231,7 @@ TEST_F(StudioFigureTest, WalkBouncesTwicePerCycleAndKeepsTheFeetOnTheFloor) {
             deepest = std::min(deepest, feet);
             highestStep = std::max(highestStep, feet);
         });
-        int peaks = 0;
-        for (size_t i = 1; i + 1 < hipHeights.size(); ++i) {
-            if (hipHeights[i] > hipHeights[i - 1] && hipHeights[i] >= hipHeights[i + 1]) ++peaks;
-        }
-        EXPECT_EQ(peaks, 2) << name;
+        EXPECT_EQ(test::CountPeaks(hipHeights), 2) << name;
         // The lower foot never sinks into the floor, touches it at every step and leaves it by a
         // few units at the top of the bounce.
         EXPECT_GE(deepest, -0.5f) << name;
