@@ -1,0 +1,121 @@
+#pragma once
+#include "platform/Color.h"
+#include "platform/scene/Component.h"
+#include "platform/tween/SequenceHandle.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+class Button;
+class CurrencyDisplay;
+class FigureAnimationController;
+class Floor;
+class HireHostButton;
+class Image;
+class Label;
+class MilestoneMarkerUIManager;
+class Multiplier;
+class SceneObject;
+class SlidingDoorController;
+class SplitBar;
+struct TowerSkin;
+class TowerManager;
+
+// The controller of one studio floor: its production cycle on the fixed step, the tap, level
+// purchases with the tower-wide buy amount, hiring its host (the logic), and everything the floor
+// shows (the view). One per floor, on the floor's object; the tower controller lists and binds them.
+class FloorManager : public Component {
+public:
+    void FixedUpdate() override;
+
+    // Logic.
+    void Generate();
+    void Buy();
+    void SetNextBuy(int32_t amount);
+    void SetNextBuyMax();
+    void HireHost();
+    void ResetState();
+    void UpdateIdleStateAfterLoad();
+    bool Idle() const { return _idle; }
+    int32_t nextBuy() const { return nextBuyAmount; }
+    void CheckTutorial(int32_t id);
+
+    // View refreshes.
+    void UpdateTimerBar();
+    void UpdateIdleOverlay();
+    void UpdateGenerateInSecondsText();
+    void UpdateBuyButton();
+    void UpdateOwnedText();
+    void UpdateGenerateButton();
+    void UpdateHireHostButton();
+    void UpdateHostAnimation();
+    void UpdateMilestone();
+    void SetSkin(const TowerSkin* skin);
+    // Effects.
+    void ShowRevenuePopUp(double revenue);
+    void ShowMultiplierPopUp(const Multiplier& multiplier);
+    void ShowCoinParticle(SceneObject& target);
+    // Crews.
+    void SetCrews();
+    void SpawnCrews();
+    void SpawnCrew(int32_t crewNumber);
+    void EnableCrews();
+    void DisableCrews();
+    // Tutorial dimming.
+    void ToggleTutorialOverlays(bool on);
+    void ToggleFloorOverlay(bool on);
+    void ToggleBaseOverlay(bool on);
+    void ToggleBuyButtonOverlay(bool on);
+    void PlayButtonSfx();
+
+    TowerManager* towerManager = nullptr;
+    Floor* floor = nullptr; // re-bound by the tower controller after every load
+
+    // View fields, set by the authored scene.
+    SceneObject* notifBubble = nullptr;
+    SceneObject* floorOverlay = nullptr;
+    SceneObject* baseOverlay = nullptr;
+    SceneObject* buyButtonOverlay = nullptr;
+    Image* floorImage = nullptr;
+    SplitBar* timerBar = nullptr;
+    Image* milestoneOverlay = nullptr;
+    SceneObject* idleOverlay = nullptr;
+    SceneObject* idleOverlayContent = nullptr; // the pulsing part
+    SlidingDoorController* lockedOverlay = nullptr;
+    SceneObject* floorUiDisplay = nullptr;     // shown once the floor is open
+    Label* floorNameText = nullptr;
+    Label* generateInSecondsText = nullptr;
+    Label* longTimerText = nullptr;
+    Label* nextBuyText = nullptr;
+    Label* ownedCountText = nullptr;
+    CurrencyDisplay* buyButtonText = nullptr;
+    Button* buyButton = nullptr;
+    Button* generateButton = nullptr;
+    FigureAnimationController* host = nullptr;
+    HireHostButton* hireHostButton = nullptr;
+    std::vector<MilestoneMarkerUIManager*> markers; // pips of the current tier
+    SplitBar* milestoneProgress = nullptr;
+    int32_t milestoneTier = 1;
+    std::vector<Color> tierColors;
+    Label* multiplierPopUp = nullptr;
+    CurrencyDisplay* revenuePopUp = nullptr;
+    Image* floorSkin = nullptr;
+    SceneObject* particleParent = nullptr;
+    SceneObject* coinParticle = nullptr;  // burst templates (hidden); copies are started
+    SceneObject* moneyParticle = nullptr;
+    std::vector<FigureAnimationController*> crews;
+
+    // The helper may add private members and helpers below; the public interface is the contract.
+private:
+    int32_t nextBuyAmount = 0;
+    bool maxBuy = false;
+    bool _idle = true;
+    std::string plusString = "+";
+    double prevTotalCostForNextBuy = -999.0;
+    int32_t milestoneTrackerIndicator = 0;
+};
+
+} // namespace lumo
