@@ -82,6 +82,11 @@ TweenHandle& TweenHandle::SetTarget(const void* target) {
     return *this;
 }
 
+TweenHandle& TweenHandle::SetAutoKill(bool autoKill) {
+    if (TweenRecord* r = Record()) r->autoKill = autoKill;
+    return *this;
+}
+
 TweenHandle& TweenHandle::OnStart(std::function<void()> callback) {
     if (TweenRecord* r = Record()) r->onStart = std::move(callback);
     return *this;
@@ -121,6 +126,24 @@ void TweenHandle::Pause() {
 
 void TweenHandle::Play() {
     if (const std::shared_ptr<TweenManager> manager = owner.lock()) manager->SetPaused(id, false);
+}
+
+void TweenHandle::PlayBackwards() {
+    if (const std::shared_ptr<TweenManager> manager = owner.lock()) manager->SetDirection(id, true);
+}
+
+void TweenHandle::PlayForward() {
+    if (const std::shared_ptr<TweenManager> manager = owner.lock()) manager->SetDirection(id, false);
+}
+
+bool TweenHandle::IsComplete() const {
+    const TweenRecord* r = Record();
+    return r != nullptr && r->kept;
+}
+
+bool TweenHandle::IsBackwards() const {
+    const TweenRecord* r = Record();
+    return r != nullptr && r->backwards;
 }
 
 bool TweenHandle::operator==(const TweenHandle& other) const {

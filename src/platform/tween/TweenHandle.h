@@ -41,6 +41,9 @@ public:
     TweenHandle& SetUpdate(bool unscaled = true);
     // Tags the tween with what it animates, for KillTarget, CompleteTarget and IsTweening.
     TweenHandle& SetTarget(const void* target);
+    // Off: when the tween completes it fires OnComplete and stays, held at its end, until it is
+    // killed, so it can be played backwards and forwards again. Top-level tweens only.
+    TweenHandle& SetAutoKill(bool autoKill);
 
     // Callbacks run on the main thread during the manager's Update (or the Kill/Complete call) and
     // may start, kill and complete any tween, this one included.
@@ -58,11 +61,20 @@ public:
     // A paused tween keeps its value and time until Play. Tweens in a sequence play with it.
     void Pause();
     void Play();
+    // Plays (unpausing it) back towards its start; there it stops, paused, with its start value
+    // shown, and stays until it is killed or played forwards. OnComplete does not fire on the way
+    // back. Does nothing to a tween still in its delay.
+    void PlayBackwards();
+    // Plays (unpausing it) forwards again from where it is; at its end it completes again.
+    void PlayForward();
 
     // Not yet finished or killed.
     bool IsActive() const;
     // Active and not paused.
     bool IsPlaying() const;
+    // Completed with auto-kill off and held at its end.
+    bool IsComplete() const;
+    bool IsBackwards() const;
     // Seconds played since the delay ended, over all loops.
     float Elapsed() const;
     // Seconds of one loop (a sequence: from its start to its last part's end), without the delay.

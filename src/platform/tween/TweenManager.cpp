@@ -146,6 +146,14 @@ int TweenManager::CompleteTarget(const void* target) {
     return EndTarget(target, true);
 }
 
+int TweenManager::PlayBackwardsTarget(const void* target) {
+    return TurnTarget(target, true);
+}
+
+int TweenManager::PlayForwardTarget(const void* target) {
+    return TurnTarget(target, false);
+}
+
 bool TweenManager::IsTweening(const void* target) const {
     if (target == nullptr) return false;
     for (uint32_t slot = 0; slot < slotsUsed; ++slot) {
@@ -307,7 +315,8 @@ void TweenManager::KillTween(uint64_t id, bool complete) {
     const BusyScope scope(*this);
     TweenRecord* r = Find(id);
     if (r == nullptr) return;
-    if (!complete) {
+    // One held at its end has shown its end and fired OnComplete already.
+    if (!complete || r->kept) {
         MarkDead(id);
         return;
     }
@@ -326,6 +335,32 @@ void TweenManager::SetPaused(uint64_t id, bool paused) {
         return;
     }
     r->paused = paused;
+}
+
+bool TweenManager::SetDirection(uint64_t id, bool backwards) {
+    TweenRecord* r = Find(id);
+    if (r == nullptr) return false;
+    if (r->parent != 0) {
+        Log::Warning("Tween: a tween inside a sequence plays with it; turn the sequence instead");
+        return false;
+    }
+    // Before its delay is over nothing has been shown, so there is nothing to play back.
+    if (backwards && !r->started) return false;
+    r->backwards = backwards;
+    r->paused = false;
+    if (backwards) r->kept = false;
+    return true;
+}
+
+int TweenManager::TurnTarget(const void* target, bool backwards) {
+    if (target == nullptr) return 0;
+    int turned = 0;
+    for (uint32_t slot = 0; slot < slotsUsed; ++slot) {
+        const TweenRecord& r = At(slot);
+        if (r.state != TweenState::Alive || r.target != target || r.parent != 0) continue;
+        if (SetDirection(MakeId(slot, r.generation), backwards)) ++turned;
+    }
+    return turned;
 }
 
 void TweenManager::Finish(uint64_t id) {

@@ -70,6 +70,10 @@ public:
     // (their sequence plays on without them). Returns how many were ended.
     int KillTarget(const void* target, bool complete = false);
     int CompleteTarget(const void* target);
+    // Plays backwards / forwards every top-level tween tagged with `target` (see
+    // TweenHandle::PlayBackwards). Returns how many were turned.
+    int PlayBackwardsTarget(const void* target);
+    int PlayForwardTarget(const void* target);
     // True while any tween tagged with `target` is active, paused ones included.
     bool IsTweening(const void* target) const;
     void KillAll(bool complete = false);
@@ -133,6 +137,9 @@ private:
     void Release(uint32_t slot);
     void KillTween(uint64_t id, bool complete);
     void SetPaused(uint64_t id, bool paused);
+    // Sets the way a top-level tween plays and unpauses it; false for one it cannot turn.
+    bool SetDirection(uint64_t id, bool backwards);
+    int TurnTarget(const void* target, bool backwards);
     void Finish(uint64_t id);
     void MarkDead(uint64_t id);
     int EndTarget(const void* target, bool complete);
@@ -143,6 +150,9 @@ private:
 
     // Playback (TweenPlayback.cpp). The bool results say whether the record is still alive.
     void Advance(uint64_t id, float delta);
+    void AdvanceBackward(uint64_t id, float delta);
+    // The tween has played to its end: it ends, or with auto-kill off it is held there.
+    void Arrive(uint64_t id);
     void ResolveFrom(uint64_t id);
     bool StartRecord(uint64_t id);
     void ResolveStart(uint64_t id);

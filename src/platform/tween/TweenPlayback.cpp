@@ -19,6 +19,11 @@ constexpr int64_t kMaxLoopEndsPerStep = 64;
 void TweenManager::Advance(uint64_t id, float delta) {
     TweenRecord* r = Find(id);
     if (r == nullptr || r->paused || r->parent != 0) return;
+    if (r->backwards) {
+        AdvanceBackward(id, delta);
+        return;
+    }
+    if (r->kept) return;
     if (!r->touched) {
         r->touched = true;
         ResolveFrom(id);
@@ -29,7 +34,35 @@ void TweenManager::Advance(uint64_t id, float delta) {
         if (r->elapsed < static_cast<double>(r->delay)) return;
         if (!StartRecord(id)) return;
     }
-    if (PlayTo(id, r->elapsed - static_cast<double>(r->delay))) Finish(id);
+    if (PlayTo(id, r->elapsed - static_cast<double>(r->delay))) Arrive(id);
+}
+
+void TweenManager::AdvanceBackward(uint64_t id, float delta) {
+    TweenRecord* r = Find(id);
+    // Nothing has been shown yet, so there is nothing to take back.
+    if (!r->started || r->position < 0.0) return;
+    const double to = std::max(0.0, r->position - static_cast<double>(delta));
+    r->elapsed = static_cast<double>(r->delay) + to;
+    if (to > 0.0) {
+        PlayTo(id, to);
+        return;
+    }
+    // The very start: the first loop's first point (a tween of no length would otherwise show its end).
+    r->position = 0.0;
+    if (!ShowLoopPoint(id, 0, 0.0) || !Fire(id, &TweenRecord::onUpdate)) return;
+    if ((r = Find(id)) != nullptr) r->paused = true;
+}
+
+void TweenManager::Arrive(uint64_t id) {
+    TweenRecord* r = Find(id);
+    if (r == nullptr) return;
+    if (r->autoKill) {
+        Finish(id);
+        return;
+    }
+    // Held before OnComplete runs, so the callback may already turn it back.
+    r->kept = true;
+    Fire(id, &TweenRecord::onComplete);
 }
 
 void TweenManager::ResolveFrom(uint64_t id) {

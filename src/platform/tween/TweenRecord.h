@@ -59,6 +59,9 @@ struct TweenRecord {
     bool unscaled = false;
     bool completing = false;          // a Kill(true) or Complete is under way
     bool atEnd = false;               // shown at its end since it last arrived there (in a sequence)
+    bool autoKill = true;             // ends when it completes; off: held at its end until killed
+    bool kept = false;                // completed with autoKill off and held there
+    bool backwards = false;           // plays back towards its start
 
     // Values.
     TweenAccess access;

@@ -4,6 +4,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/text/RichTextParser.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/RoughTextMeasurer.h"
 #include "platform/ui/TextMeasurerMetrics.h"
 #include "platform/ui/UiSystem.h"
@@ -113,6 +114,9 @@ void Label::Draw(const DrawContext& context) {
     if (tint.a <= 0.0f) return;
     const LaidOutText& laid = CurrentLayout();
     if (shadowColor) DrawPieces(context, laid, shadowOffset, *shadowColor);
+    if (const Outline* outline = GetComponent<Outline>(); outline != nullptr && outline->enabled()) {
+        for (const Vector2 offset : outline->Offsets()) DrawPieces(context, laid, offset, outline->effectColor);
+    }
     DrawPieces(context, laid, {}, std::nullopt);
 }
 
