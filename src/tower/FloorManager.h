@@ -1,9 +1,11 @@
 #pragma once
 #include "platform/Color.h"
+#include "platform/Math.h"
 #include "platform/scene/Component.h"
 #include "platform/tween/SequenceHandle.h"
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -108,14 +110,41 @@ public:
     SceneObject* moneyParticle = nullptr;
     std::vector<FigureAnimationController*> crews;
 
+    // Seconds a copied coin burst plays before it removes itself (the templates are still images).
+    float burstDuration = 0.6f;
+    // Pips lit in the current tier (read by the info panel and tests).
+    int32_t litMilestonePips() const { return milestoneTrackerIndicator; }
+
     // The helper may add private members and helpers below; the public interface is the contract.
 private:
+    // The tower controller this floor answers to: the authored one, else the tower's instance.
+    TowerManager* Tower() const;
+    // The milestone pop-ups a purchase of `amount` levels from `levelBefore` earns (before paying).
+    void ShowCrossedMilestones(int32_t levelBefore, int32_t amount);
+    void PayForLevels(int32_t levelBefore, int32_t amount);
+    // The tutorial, review-prompt and special-tutorial steps after a tap on the buy button.
+    void RunBuyHooks(int32_t levelBefore);
+    void RunFirstFloorTutorialHooks();
+    void BuildIdlePulse();
+    void SetRevenuePopUpAlpha(float alpha);
+    TweenHandle FadeRevenuePopUp(float alpha, float duration);
+    void FlashMilestoneOverlay();
+    void RemoveCrews();
+    void ShowCrews(bool shown);
+    // A copy of a burst template under particleParent at `at`, playing; `alive` drops when it ends.
+    void StartBurst(const SceneObject& burstTemplate, Vector3 at, const std::shared_ptr<bool>& alive);
+    Routine CoinParticleRoutine(Vector3 at);
+
     int32_t nextBuyAmount = 0;
     bool maxBuy = false;
     bool _idle = true;
     std::string plusString = "+";
     double prevTotalCostForNextBuy = -999.0;
     int32_t milestoneTrackerIndicator = 0;
+    SequenceHandle idleOverlaySequences;     // the idle pulse, made once
+    SequenceHandle multiplierPopUpSequence;  // running pop-up animations
+    SequenceHandle revenuePopUpSequence;
+    SequenceHandle milestoneFlashSequence;
 };
 
 } // namespace lumo

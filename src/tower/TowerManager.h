@@ -68,6 +68,12 @@ public:
 private:
     int32_t nextBuyAmount = 1;
     LocalSave* localSave = nullptr;
+
+    // The scroll view on this controller's own object (the tower's), which resets put at the bottom.
+    ScrollView* OwnScrollView() const;
+    // Whether an ad adapter says the player is back from a rewarded advertisement.
+    bool AfterRewardedAd() const;
+    void ClearRewardedAdFlags();
 };
 
 } // namespace lumo

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/scene/Component.h"
+
+namespace lumo {
+
+class Image;
+class TowerManager;
+struct TowerSkin;
+
+// The lobby at the foot of the tower and its picture in the tower skin. On the lobby's object,
+// which is one band of the tower's column; the tower controller tells it when the skin changes.
+class BaseManager : public Component {
+public:
+    // Uses the tower controller's selected skin when there is one, else `skin`.
+    void SetSkin(const TowerSkin* skin);
+
+    TowerManager* towerManager = nullptr;
+    Image* lobby = nullptr; // the lobby picture (on this object or below it)
+
+private:
+    // The tower controller: the authored one, else the tower's instance.
+    TowerManager* Tower() const;
+};
+
+} // namespace lumo

@@ -1,0 +1,289 @@
+#pragma once
+// A headless tower for the floor tests: the shipped records and tables (tables may be replaced
+// before Start), a game state service over a store in a temporary folder, and a live scene with the
+// sound service, analytics, an inactive tower controller and one fully built view per floor.
+#include "economy/Currency.h"
+#include "economy/DataManager.h"
+#include "economy/Floor.h"
+#include "economy/FloorHost.h"
+#include "economy/GameData.h"
+#include "notation/CurrencyDisplay.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TempFolder.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/audio/Oscillator.h"
+#include "platform/figure/SkeletonFigure.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/AnalyticsService.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiBuilders.h"
+#include "presentation/FigureAnimationController.h"
+#include "presentation/SfxManager.h"
+#include "presentation/SplitBar.h"
+#include "presentation/TutorialHooks.h"
+#include "services/AnalyticsManager.h"
+#include "tower/FloorManager.h"
+#include "tower/HireHostButton.h"
+#include "tower/MilestoneMarkerUIManager.h"
+#include "tower/SlidingDoorController.h"
+#include "tower/TowerManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumo::test {
+
+// Writes down every tutorial call as one short line ("check 4,7,9", "bypass 18", "special 38").
+class RecordingTutorial final : public TutorialHooks {
+public:
+    bool isTutorial() const override { return tutorial; }
+    int32_t tutorialState() const override { return state; }
+    bool isTutorialPlaying() const override { return false; }
+    void SetTutorialPlaying(bool) override {}
+    int32_t specialState() const override { return 0; }
+    void CheckTutorial(int32_t id) override { calls.push_back("check " + std::to_string(id)); }
+    void CheckTutorial(const std::vector<int32_t>& ids) override {
+        std::string line = "check ";
+        for (size_t i = 0; i < ids.size(); ++i) line += (i > 0 ? "," : "") + std::to_string(ids[i]);
+        calls.push_back(line);
+    }
+    void BypassTutorial(int32_t id, bool) override { calls.push_back("bypass " + std::to_string(id)); }
+    void PlaySpecialTutorPref(int32_t id) override { calls.push_back("special " + std::to_string(id)); }
+    void CheckSpecialTutorial(int32_t id) override { calls.push_back("check special " + std::to_string(id)); }
+    bool IsNextBuyElementShown() const override { return nextBuyShown; }
+    void ShowNextBuyElement() override {
+        nextBuyShown = true;
+        calls.push_back("show next buy");
+    }
+    void MoveCursorTo(int32_t) override {}
+    bool IsPhoneShown() const override { return false; }
+
+    size_t Count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
+    // The calls other than the ones every fixed step repeats (the buy button's step 10).
+    std::vector<std::string> Events() const {
+        std::vector<std::string> out;
+        for (const std::string& c : calls) {
+            if (c != "check 10") out.push_back(c);
+        }
+        return out;
+    }
+
+    bool tutorial = false;
+    int32_t state = 0;
+    bool nextBuyShown = true;
+    std::vector<std::string> calls;
+};
+
+// Keeps the events the analytics manager sends, by name and first parameter value.
+class RecordingAnalytics final : public AnalyticsService {
+public:
+    void Initialise(std::function<void()> done) override { done(); }
+    bool IsInitialised() const override { return true; }
+    void ActivateApp() override {}
+    void LogAppEvent(const std::string& name, std::optional<double>, const AnalyticsParameters& parameters) override {
+        std::string line = name;
+        if (!parameters.empty()) {
+            if (const auto* value = std::get_if<int64_t>(&parameters.front().second)) line += " " + std::to_string(*value);
+        }
+        events.push_back(line);
+    }
+    std::vector<std::string> events;
+};
+
+class FloorTest : public ::testing::Test {
+protected:
+    static constexpr float kStep = 1.0f / 64.0f; // sums of it are exact, so "3 s" is the 192nd step
+
+    FloorTest() {
+        store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
+        std::string error;
+        game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
+        EXPECT_TRUE(game.has_value()) << error;
+        tables = game->tables;
+        skeleton = SkeletonData::LoadFile(std::string(LUMO_TEST_DATA_DIR) + "/skeletons/studio-figure.json", &error);
+        EXPECT_NE(skeleton, nullptr) << error;
+    }
+    ~FloorTest() override { TutorialHooks::SetInstance(nullptr); }
+
+    // Loads the game, builds the scene with a view for every floor and runs one frame (Start).
+    void StartTower() {
+        dm = std::make_unique<DataManager>(*store, clock, tables);
+        game->records.BindTo(dm->localSave);
+        dm->Start();
+        auto scene = std::make_unique<Scene>("play");
+        SceneObject& root = scene->root();
+        AddCanvas(root);
+        sfx = root.AddComponent<SfxManager>(audio, *store);
+        sfx->coinSfx = AudioClip::FromSignal("coin", Tone(Waveform::Sine, 880.0f, 0.05));
+        sfx->buttonSfx = AudioClip::FromSignal("button", Tone(Waveform::Sine, 660.0f, 0.05));
+        sfx->spinnerStartSfx = AudioClip::FromSignal("spinner-start", Tone(Waveform::Sine, 440.0f, 0.05));
+        analytics = root.AddComponent<AnalyticsManager>(analyticsService, *store);
+        dm->services.analytics = analytics;
+        // The tower controller is only a list here: its own start-up is not what these tests look at.
+        SceneObject* towerObject = root.AddChild("tower-controller");
+        towerObject->SetActive(false);
+        tower = towerObject->AddComponent<TowerManager>();
+        SceneObject* floorsParent = MakeStretchedObject(root, "tower");
+        for (Floor* record : dm->localSave.floors) {
+            FloorManager* view = BuildFloor(*floorsParent, *record);
+            tower->floorManagers.push_back(view);
+            floors.push_back(view);
+        }
+        engine.time().fixedDeltaTime = kStep;
+        engine.SetScene(std::move(scene));
+        Frames(1);
+        for (FloorManager* view : floors) {
+            view->ResetState();
+            view->SetNextBuy(1);
+        }
+    }
+
+    void UseTutorial() { TutorialHooks::SetInstance(&tutorial); }
+
+    // One frame per fixed step.
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            engine.Step(static_cast<double>(engine.time().fixedDeltaTime));
+            audio.Update(static_cast<double>(engine.time().fixedDeltaTime));
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds / engine.time().fixedDeltaTime + 0.5f)); }
+
+    FloorManager& View(int order) { return *floors.at(static_cast<size_t>(order - 1)); }
+    Floor& Record(int order) { return *View(order).floor; }
+    FloorHost& HostOf(int order) { return *Record(order).host; }
+    double& Money() { return dm->localSave.primaryCurrency->amount; }
+    size_t Sounds(const std::string& clip) const {
+        size_t n = 0;
+        for (const AudioCall& call : audio.CallsOf("oneshot")) n += call.clip == clip ? 1u : 0u;
+        return n;
+    }
+
+    // A floor at `owned` levels with its base cycle set to `seconds`, its multipliers recomputed.
+    Floor& Ready(int order, float seconds, int owned) {
+        Floor& floor = Record(order);
+        floor.SetDuration(seconds);
+        floor.owned = owned;
+        floor.timer = 0.0f;
+        dm->CalculateAllFloorMultipliers();
+        View(order).ResetState();
+        return floor;
+    }
+
+    static bool Shown(const Component* c) { return c != nullptr && c->object().activeSelf(); }
+    static bool Shown(const SceneObject* o) { return o != nullptr && o->activeSelf(); }
+
+    TempFolder folder;
+    std::unique_ptr<PreferenceStore> store;
+    ManualClock clock{1800000000};
+    std::optional<GameData> game;
+    BalanceTexts tables;
+    std::shared_ptr<const SkeletonData> skeleton;
+    RecordingTutorial tutorial;
+    RecordingAnalytics analyticsService;
+    HeadlessAudio audio;
+    std::unique_ptr<DataManager> dm;
+    Engine engine; // after the records and the service: the scene goes first
+    SfxManager* sfx = nullptr;
+    AnalyticsManager* analytics = nullptr;
+    TowerManager* tower = nullptr;
+    std::vector<FloorManager*> floors;
+
+private:
+    static CurrencyDisplay* AddDisplay(SceneObject& parent, const std::string& name, Vector2 at) {
+        SceneObject* holder = MakeRectObject(parent, name, at, {200.0f, 40.0f});
+        auto* display = holder->AddComponent<CurrencyDisplay>();
+        display->mainText = AddLabel(*MakeRectObject(*holder, "main", {-40.0f, 0.0f}, {120.0f, 40.0f}), "", 24.0f);
+        display->notationText = AddLabel(*MakeRectObject(*holder, "word", {60.0f, 0.0f}, {80.0f, 40.0f}), "", 20.0f);
+        return display;
+    }
+
+    static SplitBar* AddBar(SceneObject& parent, const std::string& name, Vector2 at) {
+        SceneObject* holder = MakeRectObject(parent, name, at, {220.0f, 16.0f});
+        auto* bar = holder->AddComponent<SplitBar>();
+        bar->leftImage = AddImage(*MakeRectObject(*holder, "left", {-104.0f, 0.0f}, {12.0f, 16.0f}), "");
+        bar->midImage = AddImage(*MakeRectObject(*holder, "mid", {0.0f, 0.0f}, {196.0f, 16.0f}), "");
+        bar->rightImage = AddImage(*MakeRectObject(*holder, "right", {104.0f, 0.0f}, {12.0f, 16.0f}), "");
+        return bar;
+    }
+
+    FloorManager* BuildFloor(SceneObject& parent, Floor& record) {
+        const float y = static_cast<float>(record.order) * 200.0f - 1100.0f;
+        SceneObject* f = MakeRectObject(parent, "floor-" + std::to_string(record.order), {0.0f, y}, {720.0f, 200.0f});
+        auto* fm = f->AddComponent<FloorManager>();
+        fm->floor = &record;
+        fm->towerManager = tower;
+        fm->floorImage = AddImage(*MakeStretchedObject(*f, "picture"), "");
+        fm->floorSkin = AddImage(*MakeStretchedObject(*f, "front"), "");
+        fm->floorUiDisplay = MakeStretchedObject(*f, "ui");
+        SceneObject& ui = *fm->floorUiDisplay;
+        fm->floorNameText = AddLabel(*MakeRectObject(ui, "name", {-200.0f, 80.0f}, {300.0f, 30.0f}), "", 24.0f);
+        fm->generateButton = MakeButton(ui, "generate", {-250.0f, 0.0f}, {96.0f, 96.0f}, "");
+        fm->buyButton = MakeButton(ui, "buy", {250.0f, -60.0f}, {200.0f, 72.0f}, "");
+        fm->buyButtonText = AddDisplay(fm->buyButton->object(), "price", {0.0f, -10.0f});
+        fm->nextBuyText = AddLabel(*MakeRectObject(fm->buyButton->object(), "amount", {0.0f, 20.0f}, {100.0f, 24.0f}), "", 20.0f);
+        fm->ownedCountText = AddLabel(*MakeRectObject(ui, "level", {-250.0f, -70.0f}, {80.0f, 24.0f}), "", 20.0f);
+        fm->generateInSecondsText = AddLabel(*MakeRectObject(ui, "earnings", {0.0f, 40.0f}, {200.0f, 30.0f}), "", 24.0f);
+        fm->longTimerText = AddLabel(*MakeRectObject(ui, "timer", {0.0f, 10.0f}, {200.0f, 24.0f}), "", 20.0f);
+        fm->timerBar = AddBar(ui, "bar", {0.0f, -20.0f});
+        fm->milestoneProgress = AddBar(ui, "milestones", {0.0f, -50.0f});
+        for (int i = 0; i < 6; ++i) {
+            SceneObject* pip = MakeRectObject(ui, "pip-" + std::to_string(i), {static_cast<float>(i) * 20.0f, -80.0f}, {18.0f, 18.0f});
+            auto* marker = pip->AddComponent<MilestoneMarkerUIManager>();
+            marker->indicator = AddImage(*MakeStretchedObject(*pip, "on"), "");
+            fm->markers.push_back(marker);
+        }
+        for (int t = 1; t <= 8; ++t) fm->tierColors.push_back(Color{static_cast<float>(t) / 8.0f, 0.5f, 0.25f, 1.0f});
+        SceneObject* hire = MakeRectObject(ui, "hire", {150.0f, 40.0f}, {160.0f, 72.0f});
+        fm->hireHostButton = hire->AddComponent<HireHostButton>();
+        fm->hireHostButton->floorManager = fm;
+        fm->hireHostButton->levelText = AddLabel(*MakeRectObject(*hire, "level", {0.0f, 0.0f}, {160.0f, 72.0f}), "", 24.0f);
+        fm->idleOverlay = MakeRectObject(*f, "idle", {0.0f, 0.0f}, {96.0f, 96.0f});
+        fm->idleOverlayContent = MakeStretchedObject(*fm->idleOverlay, "badge");
+        fm->milestoneOverlay = AddImage(*MakeStretchedObject(*f, "flash"), "", Color{1.0f, 1.0f, 1.0f, 0.0f});
+        fm->multiplierPopUp = AddLabel(*MakeRectObject(*f, "multiplierPopUp", {0.0f, 0.0f}, {300.0f, 60.0f}), "", 40.0f);
+        fm->multiplierPopUp->object().SetActive(false);
+        fm->revenuePopUp = AddDisplay(*f, "revenuePopUp", {0.0f, 30.0f});
+        fm->revenuePopUp->object().SetActive(false);
+        fm->floorOverlay = MakeStretchedObject(*f, "dim-floor");
+        fm->baseOverlay = MakeStretchedObject(*f, "dim-base");
+        fm->buyButtonOverlay = MakeStretchedObject(*f, "dim-buy");
+        SceneObject* hostObject = MakeRectObject(*f, "host", {0.0f, -40.0f}, {120.0f, 160.0f});
+        hostObject->SetLocalScale({0.8f, 0.8f, 1.0f});
+        auto* figure = hostObject->AddComponent<SkeletonFigure>();
+        figure->SetData(skeleton);
+        fm->host = hostObject->AddComponent<FigureAnimationController>();
+        fm->host->figure = figure;
+        fm->host->floorRect = f;
+        fm->particleParent = MakeStretchedObject(*f, "particles");
+        fm->coinParticle = MakeRectObject(*f, "coin-burst", {0.0f, 0.0f}, {32.0f, 32.0f});
+        AddImage(*fm->coinParticle, "art/ui/particle-coin.svg");
+        fm->coinParticle->SetActive(false);
+        fm->moneyParticle = MakeRectObject(*f, "note-burst", {0.0f, 0.0f}, {40.0f, 24.0f});
+        AddImage(*fm->moneyParticle, "art/ui/particle-note.svg");
+        fm->moneyParticle->SetActive(false);
+        SceneObject* door = MakeStretchedObject(*f, "door");
+        auto* doors = door->AddComponent<SlidingDoorController>();
+        doors->floorManager = fm;
+        doors->SetDoors(AddImage(*MakeRectObject(*door, "left", {-180.0f, 0.0f}, {360.0f, 200.0f}), ""),
+                        AddImage(*MakeRectObject(*door, "right", {180.0f, 0.0f}, {360.0f, 200.0f}), ""));
+        doors->floorNameText = AddLabel(*MakeRectObject(*door, "plate", {0.0f, 40.0f}, {320.0f, 64.0f}), "", 28.0f);
+        doors->firstBuyButton = MakeButton(*door, "firstBuy", {0.0f, -40.0f}, {200.0f, 72.0f}, "");
+        doors->firstBuyMultibuyText =
+            AddLabel(*MakeRectObject(doors->firstBuyButton->object(), "amount", {0.0f, 20.0f}, {100.0f, 24.0f}), "", 20.0f);
+        doors->firstBuyText = AddDisplay(doors->firstBuyButton->object(), "price", {0.0f, -10.0f});
+        fm->lockedOverlay = doors;
+        return fm;
+    }
+};
+
+} // namespace lumo::test
