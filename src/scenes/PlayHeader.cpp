@@ -1,0 +1,55 @@
+// The header: settings on the left, the money in the centre well, the diamonds on the right, and
+// below them the tower-wide buy-amount button.
+#include "scenes/PlayScene.h"
+
+#include "notation/CurrencyDisplay.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/UiBuilders.h"
+
+namespace lumo {
+namespace {
+
+// The header art's wells, as positions from the header's centre (y up).
+constexpr Vector2 kSettingsAt{-306.0f, 25.0f};
+constexpr Vector2 kMoneyAt{0.0f, 23.0f};
+constexpr Vector2 kMoneySize{416.0f, 72.0f};
+constexpr Vector2 kDiamondsAt{287.0f, 23.0f};
+constexpr Vector2 kBuyAmountAt{-276.0f, -50.0f};
+constexpr Vector2 kBuyAmountSize{118.0f, 50.0f};
+
+} // namespace
+
+void PlayScene::BuildHeader() {
+    parts.header = MakeRectObject(*parts.root, "header", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, 0.0f},
+                                  {0.0f, kHeaderHeight});
+    // The header's picture stops taps from reaching the tower scrolled beneath it.
+    AddImage(*parts.header, "art/ui/header.svg");
+
+    parts.settingsButton = MakeButton(*parts.header, "settings", kSettingsAt, {80.0f, 80.0f}, "art/ui/settings.svg");
+
+    SceneObject* money = MakeRectObject(*parts.header, "money", kMoneyAt, kMoneySize);
+    parts.money = Money(*money, 56.0f, kGold);
+    // The coin sits at the left of the well, outside the row that centres the amount.
+    SceneObject* coin = Picture(*money, "coin", {-kMoneySize.x / 2.0f + 38.0f, 0.0f}, {48.0f, 48.0f}, "art/ui/coin.svg");
+    coin->AddComponent<LayoutElement>()->ignoreLayout = true;
+    // Leave the coin its room: the amount is centred in what is right of it.
+    money->GetComponent<HorizontalLayoutGroup>()->padding = Padding{72.0f, 12.0f, 0.0f, 0.0f};
+
+    Picture(*parts.header, "diamondIcon", {kDiamondsAt.x - 34.0f, kDiamondsAt.y}, {44.0f, 44.0f},
+            "art/ui/diamond.svg");
+    parts.diamonds = Text(*parts.header, "diamonds", {kDiamondsAt.x + 22.0f, kDiamondsAt.y}, {72.0f, 44.0f}, "0",
+                          28.0f, kWarmWhite);
+    parts.diamonds->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+
+    Button* buyAmount = MakeButton(*parts.header, "buyAmount", kBuyAmountAt, kBuyAmountSize, "art/ui/button-gold.svg",
+                                   "+1", 24.0f);
+    parts.buyAmountLabel = buyAmount->object().FindChild("label")->GetComponent<Label>();
+    parts.buyAmountLabel->SetColor(kInk);
+}
+
+} // namespace lumo

@@ -1,0 +1,1 @@
+set(SCENES_INFO_SOURCES InfoPanelScene.cpp)

@@ -1,0 +1,107 @@
+#pragma once
+// One run of the game on the real play scene, built headless from data/ with a manual clock and a
+// store in a temporary folder, tapped by path the way automation scripts tap it. Shared by the
+// scene tests.
+#include "scenes/PlayScene.h"
+
+#include "economy/Currency.h"
+#include "economy/DataManager.h"
+#include "economy/Floor.h"
+#include "economy/FloorHost.h"
+#include "platform/Clock.h"
+#include "platform/PreferenceStore.h"
+#include "platform/TempFolder.h"
+#include "platform/headless/HeadlessPlatform.h"
+#include "platform/scene/Engine.h"
+#include "platform/services/UrlOpener.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/UiSystem.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+constexpr int64_t kNow = 1'700'000'000;
+
+class RecordingUrlOpener final : public UrlOpener {
+public:
+    bool Open(const std::string& url) override {
+        opened.push_back(url);
+        return true;
+    }
+    std::vector<std::string> opened;
+};
+
+// One run of the game on the play scene: engine, headless driver, interface, store and clock.
+// Several runs may share a store folder, as launches of the game share the player's data.
+class PlayRun {
+public:
+    explicit PlayRun(const std::filesystem::path& saveFolder,
+                     const std::filesystem::path& dataFolder = LUMO_TEST_DATA_DIR)
+        : store(PreferenceStore::Open(saveFolder / "prefs.db")), clock(kNow) {
+        HeadlessPlatformOptions options;
+        options.dataFolder = dataFolder;
+        headless = std::make_unique<HeadlessPlatform>(engine, options);
+        ui = std::make_unique<UiSystem>(engine, headless->input(), &headless->renderer());
+        ui->managesFrames = true;
+        PlayServices services{*store, clock, nullptr, dataFolder, opener, nullptr, GameSettings{}};
+        recipe = std::make_unique<PlayScene>(std::move(services));
+        engine.LoadScene(*recipe);
+    }
+    ~PlayRun() {
+        engine.SetScene(nullptr);
+        ui.reset();
+    }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) headless->RunFrame();
+    }
+    void Wait(double seconds) { headless->Advance(seconds); }
+    SceneObject* Find(const std::string& path) const { return engine.scene()->Find(path); }
+
+    // A press and release at the object's centre, through hit-testing: false when something else
+    // lies on top of it or it is not shown.
+    bool Tap(const std::string& path) {
+        SceneObject* target = Find(path);
+        if (target == nullptr || !target->activeInHierarchy()) return false;
+        const SceneObject* hit = ui->Tap(*target);
+        Frames(1);
+        for (const SceneObject* o = hit; o != nullptr; o = o->parent()) {
+            if (o == target) return true;
+        }
+        return false;
+    }
+    // The text a script's expect-text reads: the object's label, else its first label below.
+    std::string Text(const std::string& path) const {
+        SceneObject* o = Find(path);
+        if (o == nullptr) return "<missing " + path + ">";
+        if (auto* label = o->GetComponent<Label>()) return label->PlainText();
+        if (auto* label = o->GetComponentInChildren<Label>()) return label->PlainText();
+        return "<no text at " + path + ">";
+    }
+    bool Shown(const std::string& path) const {
+        SceneObject* o = Find(path);
+        return o != nullptr && o->activeInHierarchy();
+    }
+    Floor& FloorOfOrder(int order) const {
+        for (Floor* floor : DataManager::Instance()->localSave.floors) {
+            if (floor->order == order) return *floor;
+        }
+        throw std::runtime_error("no floor of order " + std::to_string(order));
+    }
+    double Money() const { return DataManager::Instance()->localSave.primaryCurrency->amount; }
+
+    std::unique_ptr<PreferenceStore> store;
+    ManualClock clock;
+    RecordingUrlOpener opener;
+    Engine engine;
+    std::unique_ptr<HeadlessPlatform> headless;
+    std::unique_ptr<UiSystem> ui;
+    std::unique_ptr<PlayScene> recipe;
+};
+
+
+} // namespace lumo
