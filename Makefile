@@ -2,9 +2,11 @@
 #   make test    install what is missing, build with the sanitizers, run every test
 #   make bench   build the release preset and run the benchmarks
 #   make engine-bench  the window benchmarks under Xvfb
+#   make play-bench    the play scene's window benchmarks under Xvfb
 #   make build   a debug build
 #   make fuzz    libFuzzer on the save and table readers (FUZZ_SECONDS each, default 60)
-#   make play    (the playable window arrives with the play screen; see README)
+#   make play    install what is missing, build the release preset and start the game
+#   make install install the game under PREFIX (default /usr/local; sudo when it is not writable)
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -18,7 +20,7 @@ fuzz: PACKAGES += $(FUZZ_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: deps test bench engine-bench build fuzz clean play
+.PHONY: deps test bench engine-bench build fuzz clean play install release-programs play-bench
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -56,14 +58,37 @@ engine-bench: deps
 	cmake --build --preset release -j $(JOBS)
 	bench/engine-bench.sh
 
+# The play scene's window benchmarks under Xvfb (about a minute): its frame and the start-up.
+play-bench: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumo-tower lumo_play_draw_bench lumo_bare_window lumo_present_probe
+	bench/play-bench.sh
+
 build: deps
 	cmake --preset debug
 	cmake --build --preset debug -j $(JOBS)
 
+TOWER := build/release/src/apps/lumo-tower/lumo-tower
+PREFIX ?= /usr/local
+
+# The release build of the programs alone (the tests and benchmarks are not needed to play).
+release-programs: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumo-tower lumo-dev
+
+# Without a display the window cannot open: say how to run it instead, in one line (make's own
+# error line is this one, so nothing else is printed).
 play:
-	@echo "The playable window is not built yet: it arrives with the play screen."
-	@echo "Until then: 'make build' and './build/debug/src/apps/lumo-dev/lumo-dev --help'."
-	@exit 1
+	$(if $(DISPLAY)$(WAYLAND_DISPLAY),,$(error make play: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): run it under 'xvfb-run -a $(TOWER)', or without a window as 'lumo-tower --headless --script FILE'))
+	@$(MAKE) --no-print-directory release-programs
+	./$(TOWER)
+
+# sudo only when the prefix (or the nearest folder above it that exists) is not ours to write.
+install: release-programs
+	@dir="$(PREFIX)"; while [ ! -d "$$dir" ]; do dir=$$(dirname "$$dir"); done; \
+	if [ -w "$$dir" ]; then run=""; else run="$(SUDO)"; fi; \
+	echo "Installing into $(PREFIX)"; \
+	$$run cmake --install build/release --prefix "$(PREFIX)"
 
 clean:
 	rm -rf build

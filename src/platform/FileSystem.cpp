@@ -8,7 +8,7 @@
 #define LUMO_SOURCE_DATA_DIR "data"
 #endif
 #ifndef LUMO_INSTALL_DATA_DIR
-#define LUMO_INSTALL_DATA_DIR "/usr/local/share/lumo-tower/data"
+#define LUMO_INSTALL_DATA_DIR "/usr/local/share/lumo-tower"
 #endif
 
 namespace lumo {
@@ -45,8 +45,25 @@ std::filesystem::path FileSystem::DefaultDataFolder() {
     return std::filesystem::path(home && *home ? home : ".") / ".local/share/lumo-tower";
 }
 
+namespace {
+
+// An installed program finds its data beside it: <prefix>/bin/lumo-tower reads
+// <prefix>/share/lumo-tower, wherever the prefix was chosen at install time (it is not known
+// when the program is built). Nothing when the program does not run from such a prefix.
+std::optional<std::filesystem::path> InstalledDataBesideProgram() {
+    std::error_code ec;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec || !program.has_parent_path()) return std::nullopt;
+    const std::filesystem::path data = program.parent_path().parent_path() / "share" / "lumo-tower";
+    if (!std::filesystem::exists(data / "tables", ec)) return std::nullopt;
+    return data;
+}
+
+} // namespace
+
 std::filesystem::path FileSystem::DefaultGameDataFolder() {
     if (const char* env = std::getenv("LUMO_DATA_DIR"); env && *env) return env;
+    if (std::optional<std::filesystem::path> installed = InstalledDataBesideProgram()) return *installed;
     std::error_code ec;
     if (std::filesystem::exists(LUMO_INSTALL_DATA_DIR "/tables", ec)) return LUMO_INSTALL_DATA_DIR;
     return LUMO_SOURCE_DATA_DIR;

@@ -2,7 +2,6 @@
 
 #include "platform/Log.h"
 #include "platform/figure/SkeletonFigure.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -19,28 +18,6 @@ Component* RendererOf(const SceneObject& object) {
 
 } // namespace
 
-void AnimateManager::Start() {
-    if (autoPlay) PlayTweens();
-}
-
-void AnimateManager::PlayTweens() {
-    Engine* e = engine();
-    if (e == nullptr) return;
-    const std::optional<size_t> longest = LongestEntry(animasiControls);
-    for (size_t i = 0; i < animasiControls.size(); ++i) {
-        const AnimasiUIControl& entry = animasiControls[i];
-        TweenHandle tween = entry.isPunch ? MakePunch(e->tweens(), entry) : MakeTween(e->tweens(), entry);
-        ApplyPresetTiming(tween, loop, loopType, delay, AutoKill, entry.ease);
-        if (longest != i) continue;
-        _longestTween = tween;
-        if (!onComplete.empty()) _longestTween.OnComplete([this] { onComplete.Invoke(); });
-    }
-}
-
-void AnimateManager::SetOnComplete(std::function<void()> action) { _longestTween.OnComplete(std::move(action)); }
-
-void AnimateManager::SetOnCompleteBeforePlay(std::function<void()> action) { onComplete.Connect(std::move(action)); }
-
 TweenHandle AnimateManager::MakeTween(TweenManager& tweens, const AnimasiUIControl& entry) {
     SceneObject* o = &object();
     const Vector3 v = entry.animateValue;
@@ -52,30 +29,14 @@ TweenHandle AnimateManager::MakeTween(TweenManager& tweens, const AnimasiUIContr
         // World objects move in the plane: the depth they sit at stays whatever the entry holds.
         const Vector3 now = o->position();
         const Vector3 end = add ? Vector3{v.x + now.x, v.y + now.y, now.z} : Vector3{v.x, v.y, now.z};
-        return ToOrFrom<Vector3>(tweens, [o] { return o->position(); }, [o](Vector3 p) { o->SetPosition(p); }, end, d,
-                                 reverse)
-            .SetTarget(o);
+        return MoveWorld(tweens, end, d, reverse);
     }
-    case AnimateTipe::scale: {
-        const Vector3 now = o->localScale();
-        const Vector3 end = add ? Vector3{v.x + now.x, v.y + now.y, v.z + 1.0f} : v;
-        return ToOrFrom<Vector3>(tweens, [o] { return o->localScale(); }, [o](Vector3 s) { o->SetLocalScale(s); }, end,
-                                 d, reverse)
-            .SetTarget(o);
-    }
-    case AnimateTipe::rotate: {
-        // Objects turn about the screen's axis only: the z angle is the one that shows.
-        const float end = add ? v.z + o->localRotation() : v.z;
-        return ToOrFrom<float>(tweens, [o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); },
-                               end, d, reverse)
-            .SetTarget(o);
-    }
+    case AnimateTipe::scale: return Scale(tweens, v, add, d, reverse);
+    case AnimateTipe::rotate: return Rotate(tweens, v.z, add, d, reverse);
     case AnimateTipe::fade: return FadeRenderer(tweens, v.x, d, reverse);
     case AnimateTipe::fadeCanvasGroupUI: return FadeGroup(tweens, v.x, d, reverse);
     }
-    return ToOrFrom<Vector3>(tweens, [o] { return o->position(); }, [o](Vector3 p) { o->SetPosition(p); }, v, d,
-                             reverse)
-        .SetTarget(o);
+    return MoveWorld(tweens, v, d, reverse);
 }
 
 TweenHandle AnimateManager::MakePunch(TweenManager& tweens, const AnimasiUIControl& entry) {
@@ -88,17 +49,12 @@ TweenHandle AnimateManager::MakePunch(TweenManager& tweens, const AnimasiUIContr
             .Punch([o] { return o->position(); }, [o](Vector3 p) { o->SetPosition(p); },
                    Vector3{v.x, v.y, o->position().z}, d, 10, 1.0f)
             .SetTarget(o);
-    case AnimateTipe::scale:
-        return tweens.Punch([o] { return o->localScale(); }, [o](Vector3 s) { o->SetLocalScale(s); }, v, d, 10, 1.0f)
-            .SetTarget(o);
-    case AnimateTipe::rotate:
-        return tweens
-            .Punch([o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); }, v.z, d, 10, 1.0f)
-            .SetTarget(o);
+    case AnimateTipe::scale: return PunchScale(tweens, v, d);
+    case AnimateTipe::rotate: return PunchRotate(tweens, v.z, d);
     case AnimateTipe::fade: return FadeRenderer(tweens, v.x, d, false);
     case AnimateTipe::fadeCanvasGroupUI: return FadeGroup(tweens, v.x, d, false);
     }
-    return tweens.To([o] { return o->position(); }, [o](Vector3 p) { o->SetPosition(p); }, v, d).SetTarget(o);
+    return MoveWorld(tweens, v, d, false);
 }
 
 TweenHandle AnimateManager::FadeRenderer(TweenManager& tweens, float alpha, float duration, bool reverse) {
@@ -128,27 +84,10 @@ TweenHandle AnimateManager::FadeGroup(TweenManager& tweens, float alpha, float d
         .SetTarget(group);
 }
 
-void AnimateManager::ReBackTweens() {
-    Log::Info("here");
-    if (enablePlayBack) PlayAllBackwards();
-}
-
-void AnimateManager::ReBackTweenWithDelay() {
-    if (enablePlayBack) StartRoutine(DelayedPlayBack());
-}
-
-Routine AnimateManager::DelayedPlayBack() {
-    if (delayPlayBack == -1.0f) delayPlayBack = delay;
-    co_await WaitSeconds(delayPlayBack);
-    PlayAllBackwards();
-}
-
-void AnimateManager::PlayAllBackwards() {
-    Engine* e = engine();
-    if (e == nullptr) return;
-    e->tweens().PlayBackwardsTarget(&object());
+void AnimateManager::PlayAllBackwards(TweenManager& tweens) {
+    tweens.PlayBackwardsTarget(&object());
     // A world preset takes back its object's and its renderer's tweens; its canvas-group fades stay.
-    if (Component* renderer = RendererOf(object())) e->tweens().PlayBackwardsTarget(renderer);
+    if (Component* renderer = RendererOf(object())) tweens.PlayBackwardsTarget(renderer);
 }
 
 } // namespace lumo

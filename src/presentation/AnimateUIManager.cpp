@@ -1,7 +1,6 @@
 #include "presentation/AnimateUIManager.h"
 
 #include "platform/Log.h"
-#include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/CanvasGroup.h"
@@ -17,35 +16,27 @@ namespace {
 Color Plus(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 Color Minus(Color a, Color b) { return {a.r - b.r, a.g - b.g, a.b - b.b, a.a - b.a}; }
 
-void Missing(const SceneObject& object, const char* what) {
-    Log::Warning(std::string("AnimateUIManager: ") + what + " needed on " + object.Path());
+// The part of the element a kind of entry animates; a missing one is logged and the entry skipped.
+template <typename Part>
+Part* Needed(const Component& preset, const char* what) {
+    Part* part = preset.GetComponent<Part>();
+    if (part == nullptr) {
+        Log::Warning(std::string("AnimateUIManager: ") + what + " needed on " + preset.object().Path());
+    }
+    return part;
+}
+
+// A tween of one value of `part`, which is also the tween's target.
+template <typename T, typename Part, typename Get, typename Set>
+TweenHandle PartTween(TweenManager& tweens, Part* part, Get get, Set set, T end, float duration, bool reverse) {
+    return ToOrFrom<T>(tweens, [part, get] { return get(*part); }, [part, set](T value) { set(*part, value); }, end,
+                       duration, reverse)
+        .SetTarget(part);
 }
 
 } // namespace
 
-void AnimateUIManager::Start() {
-    if (autoPlay) PlayTweens();
-}
-
-void AnimateUIManager::PlayTweens() {
-    Engine* e = engine();
-    if (e == nullptr) return;
-    const std::optional<size_t> longest = LongestEntry(animasiControls);
-    for (size_t i = 0; i < animasiControls.size(); ++i) {
-        const AnimasiControl& entry = animasiControls[i];
-        TweenHandle tween = entry.isPunch ? MakePunch(e->tweens(), entry) : MakeTween(e->tweens(), entry);
-        ApplyPresetTiming(tween, loop, loopType, delay, AutoKill, entry.ease);
-        if (longest != i) continue;
-        _longestTween = tween;
-        if (!onComplete.empty()) _longestTween.OnComplete([this] { onComplete.Invoke(); });
-    }
-}
-
-void AnimateUIManager::SetOnComplete(std::function<void()> action) { _longestTween.OnComplete(std::move(action)); }
-
-void AnimateUIManager::SetOnCompleteBeforePlay(std::function<void()> action) {
-    onComplete.Connect(std::move(action));
-}
+AnimateUIManager::AnimateUIManager() : AnimatePreset("HEREEEEEEEEEEEEEEEEEEEEEEE") {}
 
 TweenHandle AnimateUIManager::MakeTween(TweenManager& tweens, const AnimasiControl& entry) {
     SceneObject* o = &object();
@@ -61,20 +52,8 @@ TweenHandle AnimateUIManager::MakeTween(TweenManager& tweens, const AnimasiContr
                                  [box](Vector2 p) { box->anchoredPosition = p; }, end, d, reverse)
             .SetTarget(o);
     }
-    case AnimateUITipe::scale: {
-        const Vector3 now = o->localScale();
-        const Vector3 end = add ? Vector3{v.x + now.x, v.y + now.y, v.z + 1.0f} : v;
-        return ToOrFrom<Vector3>(tweens, [o] { return o->localScale(); }, [o](Vector3 s) { o->SetLocalScale(s); }, end,
-                                 d, reverse)
-            .SetTarget(o);
-    }
-    case AnimateUITipe::rotate: {
-        // Elements turn about the screen's axis only: the z angle is the one that shows.
-        const float end = add ? v.z + o->localRotation() : v.z;
-        return ToOrFrom<float>(tweens, [o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); },
-                               end, d, reverse)
-            .SetTarget(o);
-    }
+    case AnimateUITipe::scale: return Scale(tweens, v, add, d, reverse);
+    case AnimateUITipe::rotate: return Rotate(tweens, v.z, add, d, reverse);
     case AnimateUITipe::fade: return FadeGraphic(tweens, v.x, d, reverse);
     case AnimateUITipe::fadeCanvasGroup: return FadeGroup(tweens, v.x, d, reverse);
     case AnimateUITipe::color: return ColorGraphic(tweens, entry.colorValue, d, reverse);
@@ -95,13 +74,8 @@ TweenHandle AnimateUIManager::MakePunch(TweenManager& tweens, const AnimasiContr
                    Vector2{v.x, v.y}, d, 10, 1.0f)
             .SetTarget(o);
     }
-    case AnimateUITipe::scale:
-        return tweens.Punch([o] { return o->localScale(); }, [o](Vector3 s) { o->SetLocalScale(s); }, v, d, 10, 1.0f)
-            .SetTarget(o);
-    case AnimateUITipe::rotate:
-        return tweens
-            .Punch([o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); }, v.z, d, 10, 1.0f)
-            .SetTarget(o);
+    case AnimateUITipe::scale: return PunchScale(tweens, v, d);
+    case AnimateUITipe::rotate: return PunchRotate(tweens, v.z, d);
     case AnimateUITipe::fade: return FadeGraphic(tweens, v.x, d, false);
     case AnimateUITipe::fadeCanvasGroup: return FadeGroup(tweens, v.x, d, false);
     case AnimateUITipe::color: return BlendColorGraphic(tweens, entry.colorValue, d);
@@ -110,52 +84,33 @@ TweenHandle AnimateUIManager::MakePunch(TweenManager& tweens, const AnimasiContr
     return MoveWorld(tweens, v, d, false);
 }
 
-TweenHandle AnimateUIManager::MoveWorld(TweenManager& tweens, Vector3 end, float duration, bool reverse) {
-    SceneObject* o = &object();
-    return ToOrFrom<Vector3>(tweens, [o] { return o->position(); }, [o](Vector3 p) { o->SetPosition(p); }, end,
-                             duration, reverse)
-        .SetTarget(o);
-}
-
 TweenHandle AnimateUIManager::FadeGraphic(TweenManager& tweens, float alpha, float duration, bool reverse) {
-    auto* graphic = GetComponent<Graphic>();
-    if (graphic == nullptr) {
-        Missing(object(), "a graphic");
-        return {};
-    }
-    return ToOrFrom<float>(tweens, [graphic] { return graphic->color().a; },
-                           [graphic](float a) { graphic->SetAlpha(a); }, alpha, duration, reverse)
-        .SetTarget(graphic);
+    auto* graphic = Needed<Graphic>(*this, "a graphic");
+    if (graphic == nullptr) return {};
+    return PartTween<float>(
+        tweens, graphic, [](const Graphic& g) { return g.color().a; }, [](Graphic& g, float a) { g.SetAlpha(a); },
+        alpha, duration, reverse);
 }
 
 TweenHandle AnimateUIManager::FadeGroup(TweenManager& tweens, float alpha, float duration, bool reverse) {
-    auto* group = GetComponent<CanvasGroup>();
-    if (group == nullptr) {
-        Missing(object(), "a canvas group");
-        return {};
-    }
-    return ToOrFrom<float>(tweens, [group] { return group->alpha(); }, [group](float a) { group->SetAlpha(a); }, alpha,
-                           duration, reverse)
-        .SetTarget(group);
+    auto* group = Needed<CanvasGroup>(*this, "a canvas group");
+    if (group == nullptr) return {};
+    return PartTween<float>(
+        tweens, group, [](const CanvasGroup& g) { return g.alpha(); }, [](CanvasGroup& g, float a) { g.SetAlpha(a); },
+        alpha, duration, reverse);
 }
 
 TweenHandle AnimateUIManager::ColorGraphic(TweenManager& tweens, Color end, float duration, bool reverse) {
-    auto* graphic = GetComponent<Graphic>();
-    if (graphic == nullptr) {
-        Missing(object(), "a graphic");
-        return {};
-    }
-    return ToOrFrom<Color>(tweens, [graphic] { return graphic->color(); },
-                           [graphic](Color c) { graphic->SetColor(c); }, end, duration, reverse)
-        .SetTarget(graphic);
+    auto* graphic = Needed<Graphic>(*this, "a graphic");
+    if (graphic == nullptr) return {};
+    return PartTween<Color>(
+        tweens, graphic, [](const Graphic& g) { return g.color(); }, [](Graphic& g, Color c) { g.SetColor(c); }, end,
+        duration, reverse);
 }
 
 TweenHandle AnimateUIManager::BlendColorGraphic(TweenManager& tweens, Color end, float duration) {
-    auto* graphic = GetComponent<Graphic>();
-    if (graphic == nullptr) {
-        Missing(object(), "a graphic");
-        return {};
-    }
+    auto* graphic = Needed<Graphic>(*this, "a graphic");
+    if (graphic == nullptr) return {};
     // Lays only its own change on the colour each step, so other colour tweens on the graphic add up
     // with it instead of being overwritten.
     auto laid = std::make_shared<Color>(Color{0.0f, 0.0f, 0.0f, 0.0f});
@@ -170,36 +125,14 @@ TweenHandle AnimateUIManager::BlendColorGraphic(TweenManager& tweens, Color end,
 }
 
 TweenHandle AnimateUIManager::ColorOutline(TweenManager& tweens, Color end, float duration, bool reverse) {
-    auto* outline = GetComponent<Outline>();
-    if (outline == nullptr) {
-        Missing(object(), "an outline");
-        return {};
-    }
-    return ToOrFrom<Color>(tweens, [outline] { return outline->effectColor; },
-                           [outline](Color c) { outline->effectColor = c; }, end, duration, reverse)
-        .SetTarget(outline);
+    auto* outline = Needed<Outline>(*this, "an outline");
+    if (outline == nullptr) return {};
+    return PartTween<Color>(
+        tweens, outline, [](const Outline& l) { return l.effectColor; }, [](Outline& l, Color c) { l.effectColor = c; },
+        end, duration, reverse);
 }
 
-void AnimateUIManager::ReBackTweens() {
-    Log::Info("here");
-    if (enablePlayBack) PlayAllBackwards();
-}
-
-void AnimateUIManager::ReBackTweenWithDelay() {
-    if (enablePlayBack) StartRoutine(DelayedPlayBack());
-}
-
-Routine AnimateUIManager::DelayedPlayBack() {
-    Log::Info("HEREEEEEEEEEEEEEEEEEEEEEEE");
-    if (delayPlayBack == -1.0f) delayPlayBack = delay;
-    co_await WaitSeconds(delayPlayBack);
-    PlayAllBackwards();
-}
-
-void AnimateUIManager::PlayAllBackwards() {
-    Engine* e = engine();
-    if (e == nullptr) return;
-    TweenManager& tweens = e->tweens();
+void AnimateUIManager::PlayAllBackwards(TweenManager& tweens) {
     tweens.PlayBackwardsTarget(&object());
     if (auto* group = GetComponent<CanvasGroup>()) tweens.PlayBackwardsTarget(group);
     if (auto* graphic = GetComponent<Graphic>()) tweens.PlayBackwardsTarget(graphic);

@@ -1,5 +1,9 @@
 #include "presentation/GameClips.h"
 
+#include <future>
+#include <mutex>
+#include <system_error>
+
 #include "platform/audio/DemoClips.h"
 #include "platform/audio/Envelope.h"
 #include "platform/audio/Mixing.h"
@@ -120,6 +124,32 @@ AudioClip MakeMusic() {
 }
 
 } // namespace
+
+namespace {
+
+std::once_flag clipsStarted;
+std::shared_future<GameClips> sharedClips;
+
+} // namespace
+
+void GameClips::PrepareInBackground() {
+    // The music alone is half a minute of samples: the program starts it while the logo plays, so
+    // the loading screen does not wait for it. Where no thread can start it is made here.
+    std::call_once(clipsStarted, [] {
+        try {
+            sharedClips = std::async(std::launch::async, &GameClips::Make).share();
+        } catch (const std::system_error&) {
+            sharedClips = std::async(std::launch::deferred, &GameClips::Make).share();
+        }
+    });
+}
+
+const GameClips& GameClips::Shared() {
+    // The sounds never change, and their buffers are shared by every copy, so a second play scene
+    // (a renovation, a test) reuses them instead of synthesising them again.
+    PrepareInBackground();
+    return sharedClips.get();
+}
 
 GameClips GameClips::Make() {
     GameClips clips;

@@ -15,6 +15,10 @@ struct GameClips {
     AudioClip music;         // 110 bpm, 16 bars, loops seamlessly
 
     static GameClips Make();
+    // Starts making the shared clips on a worker thread (once); Shared() waits for them.
+    static void PrepareInBackground();
+    // Made on first use (or by PrepareInBackground) and kept for the run.
+    static const GameClips& Shared();
 };
 
 } // namespace lumo

@@ -89,27 +89,9 @@ void PopUpManager::HidePopUp(PopUpItem* item, float /*delay*/) {
     item->ShowPopUp(false);
 }
 
-void PopUpManager::HidePopUpToTop(PopUpItem* item) {
-    if (item == nullptr) return;
-    Remove(item);
-    Slide(SlideDirection::OutUp, [this, item] {
-        ResetLayer();
-        SetOverlayShown(false);
-        item->ShowPopUp(false);
-        SetLayerShown(false);
-    });
-}
+void PopUpManager::HidePopUpToTop(PopUpItem* item) { HidePopUpSliding(item, SlideDirection::OutUp); }
 
-void PopUpManager::HidePopUpToBottom(PopUpItem* item) {
-    if (item == nullptr) return;
-    Remove(item);
-    Slide(SlideDirection::OutDown, [this, item] {
-        ResetLayer();
-        SetOverlayShown(false);
-        item->ShowPopUp(false);
-        SetLayerShown(false);
-    });
-}
+void PopUpManager::HidePopUpToBottom(PopUpItem* item) { HidePopUpSliding(item, SlideDirection::OutDown); }
 
 void PopUpManager::TogglePopUp(PopUpItem* item) {
     if (item == nullptr) return;
@@ -149,38 +131,9 @@ void PopUpManager::CloseLastPopUp() {
     isOpened = false;
 }
 
-void PopUpManager::CloseLastPopUpToTop() {
-    if (currentlyShownPopUps.empty()) return;
-    if (currentlyShownPopUps.size() != 1) {
-        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
-        return;
-    }
-    // The item stays listed until the slide ends, so a count taken meanwhile still sees it.
-    Slide(SlideDirection::OutUp, [this] {
-        ResetLayer();
-        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
-        SetOverlayShown(false);
-        SetLayerShown(false);
-    });
-    CloseDiagnostic();
-    isOpened = false;
-}
+void PopUpManager::CloseLastPopUpToTop() { CloseLastPopUpSliding(SlideDirection::OutUp); }
 
-void PopUpManager::CloseLastPopUpToBottom() {
-    if (currentlyShownPopUps.empty()) return;
-    if (currentlyShownPopUps.size() != 1) {
-        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
-        return;
-    }
-    Slide(SlideDirection::OutDown, [this] {
-        ResetLayer();
-        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
-        SetOverlayShown(false);
-        SetLayerShown(false);
-    });
-    CloseDiagnostic();
-    isOpened = false;
-}
+void PopUpManager::CloseLastPopUpToBottom() { CloseLastPopUpSliding(SlideDirection::OutDown); }
 
 void PopUpManager::OnDestroy() {
     // A layer that outlives its manager must not call back into it.
@@ -220,6 +173,34 @@ void PopUpManager::CloseStack() {
     CloseDiagnostic();
     isOpened = false;
     if (welcomeBack != nullptr && welcomeBack->WelcomeBackCondition()) welcomeBack->onHasSave();
+}
+
+void PopUpManager::HidePopUpSliding(PopUpItem* item, SlideDirection direction) {
+    if (item == nullptr) return;
+    Remove(item);
+    Slide(direction, [this, item] {
+        ResetLayer();
+        SetOverlayShown(false);
+        item->ShowPopUp(false);
+        SetLayerShown(false);
+    });
+}
+
+void PopUpManager::CloseLastPopUpSliding(SlideDirection direction) {
+    if (currentlyShownPopUps.empty()) return;
+    if (currentlyShownPopUps.size() != 1) {
+        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
+        return;
+    }
+    // The item stays listed until the slide ends, so a count taken meanwhile still sees it.
+    Slide(direction, [this] {
+        ResetLayer();
+        ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
+        SetOverlayShown(false);
+        SetLayerShown(false);
+    });
+    CloseDiagnostic();
+    isOpened = false;
 }
 
 void PopUpManager::Slide(SlideDirection direction, std::function<void()> done) {

@@ -66,6 +66,10 @@ private:
     bool Remove(PopUpItem* item);
     bool Lists(const PopUpItem* item) const;
     void CloseStack();
+    // HidePopUpToTop/ToBottom: the item leaves the list at once and hides when the slide ends.
+    void HidePopUpSliding(PopUpItem* item, SlideDirection direction);
+    // CloseLastPopUpToTop/ToBottom: a stack of one slides away whole, a taller one loses its top.
+    void CloseLastPopUpSliding(SlideDirection direction);
     // Moves the layer over 0.1 s of real time and then runs `done` (at once outside a live scene).
     void Slide(SlideDirection direction, std::function<void()> done = {});
     // Puts the layer back at its rest position.

@@ -183,33 +183,9 @@ void PlayScene::BuildFloorHire(SceneObject& floor, FloorManager& manager) {
     HireFaces faces = MakeHireFaces(floor, kHireAt, icon);
     auto* hire = faces.object->AddComponent<HireHostButton>();
     hire->floorManager = &manager;
-    hire->levelImage = faces.levelImage;
-    hire->levelButton = faces.level;
-    hire->levelHostIcon = faces.levelIcon;
-    hire->levelText = faces.levelText;
-    hire->upgradeImage = faces.upgradeImage;
-    hire->upgradeButton = faces.upgrade;
-    hire->upgradeHostIcon = faces.upgradeIcon;
-    hire->upgradeDisplay = faces.price;
-    hire->availableLevelState = {"art/ui/hire-level.svg", "", "", ""};
-    hire->unavailableLevelState = {"art/ui/hire-level-off.svg", "", "", ""};
-    hire->availableUpgradeState = {"art/ui/hire-upgrade.svg", "", "", ""};
-    hire->unavailableUpgradeState = {"art/ui/hire-upgrade-off.svg", "", "", ""};
-    hire->timerLimit = 5.0f;
     manager.hireHostButton = hire;
     FloorManager* fm = &manager;
-    faces.level->onClick.Connect([hire] {
-        hire->PlayButtonSFX();
-        hire->SetIsShowingUpgrade(true);
-    });
-    // Holding a finger on the upgrade face keeps it up; the trigger is quiet while it cannot buy.
-    auto* hold = faces.upgrade->object().AddComponent<TriggerOverride>();
-    hold->onPointerDown.Connect([hire](Vector2) { hire->StartHold(); });
-    hold->onPointerUp.Connect([hire](Vector2) { hire->ReleaseHold(); });
-    faces.upgrade->onClick.Connect([hire, fm] {
-        fm->HireHost();
-        hire->PlayButtonSFX();
-    });
+    WireHireFaces(faces, *hire, [fm] { fm->HireHost(); });
     faces.object->SetActive(false);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ShrinkToFit.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuilders.h"
@@ -171,6 +172,8 @@ CurrencyDisplay* PlayScene::Money(SceneObject& object, float fontSize, Color col
     display->mainText = Text(object, "main", {}, size, "Rp0", fontSize, color);
     display->notationText = Text(object, "notation", {}, size, "", fontSize * 0.62f, color);
     display->notationText->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    // Long amounts ("Rp32,296 Sekstiliun") shrink to stay inside their frame.
+    object.AddComponent<ShrinkToFit>();
     return display;
 }
 
@@ -189,7 +192,7 @@ namespace lumo {
 // controller's, in this order.
 void PlayScene::WireServices() {
     SceneObject& holder = *parts.services;
-    const GameClips clips = GameClips::Make();
+    const GameClips& clips = GameClips::Shared();
     auto* sfx = holder.AddComponent<SfxManager>(*services.audio, services.store);
     sfx->buttonSfx = clips.button;
     sfx->coinSfx = clips.coin;

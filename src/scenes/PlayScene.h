@@ -22,6 +22,7 @@ class DataManagerComponent;
 class FigureAnimationController;
 class FloorManager;
 class GlobalHostManager;
+class HireButtonFaces;
 class HireGlobalHostButton;
 class Image;
 class Label;
@@ -173,6 +174,10 @@ private:
     std::shared_ptr<const SkeletonData> FigureData();
 
     static HireFaces MakeHireFaces(SceneObject& parent, Vector2 position, const std::string& icon);
+    // Points a hire button (a floor's or the roof's) at its faces, gives it their looks and makes
+    // the faces work it: a tap on the level face shows the upgrade face, a finger held on that one
+    // keeps it up, a tap on it runs `hireHost`.
+    static void WireHireFaces(const HireFaces& faces, HireButtonFaces& hire, std::function<void()> hireHost);
 
     // Shared small builders.
     static Label* Text(SceneObject& parent, std::string name, Vector2 position, Vector2 size, std::string text,

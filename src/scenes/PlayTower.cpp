@@ -81,33 +81,10 @@ HireGlobalHostButton* PlayScene::WireRoofHire(GlobalHostManager& global) {
     const HireFaces& faces = parts.roofHire;
     auto* hire = faces.object->AddComponent<HireGlobalHostButton>();
     hire->globalHostManager = &global;
-    hire->levelImage = faces.levelImage;
-    hire->levelButton = faces.level;
-    hire->levelHostIcon = faces.levelIcon;
-    hire->levelText = faces.levelText;
-    hire->upgradeImage = faces.upgradeImage;
-    hire->upgradeButton = faces.upgrade;
-    hire->upgradeHostIcon = faces.upgradeIcon;
-    hire->upgradeDisplay = faces.price;
-    hire->availableLevelState = {"art/ui/hire-level.svg", "", "", ""};
-    hire->unavailableLevelState = {"art/ui/hire-level-off.svg", "", "", ""};
-    hire->availableUpgradeState = {"art/ui/hire-upgrade.svg", "", "", ""};
-    hire->unavailableUpgradeState = {"art/ui/hire-upgrade-off.svg", "", "", ""};
     hire->availableHostSprite = global.globalHost->availableIcon;
     hire->unavailableHostSprite = global.globalHost->unavailableIcon;
-    hire->timerLimit = 5.0f;
-    faces.level->onClick.Connect([hire] {
-        hire->PlayButtonSFX();
-        hire->SetIsShowingUpgrade(true);
-    });
-    auto* hold = faces.upgrade->object().AddComponent<TriggerOverride>();
-    hold->onPointerDown.Connect([hire](Vector2) { hire->StartHold(); });
-    hold->onPointerUp.Connect([hire](Vector2) { hire->ReleaseHold(); });
     GlobalHostManager* manager = &global;
-    faces.upgrade->onClick.Connect([hire, manager] {
-        manager->HireHost();
-        hire->PlayButtonSFX();
-    });
+    WireHireFaces(faces, *hire, [manager] { manager->HireHost(); });
     return hire;
 }
 
@@ -132,6 +109,35 @@ std::shared_ptr<const SkeletonData> PlayScene::FigureData() {
         figureData = SkeletonData::Empty();
     }
     return figureData;
+}
+
+void PlayScene::WireHireFaces(const HireFaces& faces, HireButtonFaces& hire, std::function<void()> hireHost) {
+    hire.levelImage = faces.levelImage;
+    hire.levelButton = faces.level;
+    hire.levelHostIcon = faces.levelIcon;
+    hire.levelText = faces.levelText;
+    hire.upgradeImage = faces.upgradeImage;
+    hire.upgradeButton = faces.upgrade;
+    hire.upgradeHostIcon = faces.upgradeIcon;
+    hire.upgradeDisplay = faces.price;
+    hire.availableLevelState = {"art/ui/hire-level.svg", "", "", ""};
+    hire.unavailableLevelState = {"art/ui/hire-level-off.svg", "", "", ""};
+    hire.availableUpgradeState = {"art/ui/hire-upgrade.svg", "", "", ""};
+    hire.unavailableUpgradeState = {"art/ui/hire-upgrade-off.svg", "", "", ""};
+    hire.timerLimit = 5.0f;
+    HireButtonFaces* button = &hire;
+    faces.level->onClick.Connect([button] {
+        button->PlayButtonSFX();
+        button->SetIsShowingUpgrade(true);
+    });
+    // Holding a finger on the upgrade face keeps it up; the trigger is quiet while it cannot buy.
+    auto* hold = faces.upgrade->object().AddComponent<TriggerOverride>();
+    hold->onPointerDown.Connect([button](Vector2) { button->StartHold(); });
+    hold->onPointerUp.Connect([button](Vector2) { button->ReleaseHold(); });
+    faces.upgrade->onClick.Connect([button, buy = std::move(hireHost)] {
+        buy();
+        button->PlayButtonSFX();
+    });
 }
 
 // A face: its picture is the button's, the host's icon sits at the left, the text fills the rest.

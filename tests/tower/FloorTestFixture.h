@@ -2,43 +2,13 @@
 // A headless tower for the floor tests: the shipped records and tables (tables may be replaced
 // before Start), a game state service over a store in a temporary folder, and a live scene with the
 // sound service, analytics, an inactive tower controller and one fully built view per floor.
-#include "economy/Currency.h"
-#include "economy/DataManager.h"
-#include "economy/Floor.h"
-#include "economy/FloorHost.h"
-#include "economy/GameData.h"
-#include "notation/CurrencyDisplay.h"
-#include "platform/Clock.h"
-#include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
-#include "platform/audio/HeadlessAudio.h"
-#include "platform/audio/Oscillator.h"
-#include "platform/figure/SkeletonFigure.h"
-#include "platform/scene/Engine.h"
+#include "TowerSceneFixture.h"
+
 #include "platform/services/AnalyticsService.h"
-#include "platform/skeleton/SkeletonData.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/UiBuilders.h"
-#include "presentation/FigureAnimationController.h"
-#include "presentation/SfxManager.h"
 #include "presentation/SplitBar.h"
-#include "presentation/TutorialHooks.h"
 #include "services/AnalyticsManager.h"
-#include "tower/FloorManager.h"
-#include "tower/HireHostButton.h"
 #include "tower/MilestoneMarkerUIManager.h"
 #include "tower/SlidingDoorController.h"
-#include "tower/TowerManager.h"
-
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
-#include <optional>
-#include <string>
-#include <vector>
 
 namespace lumo::test {
 
@@ -99,19 +69,11 @@ public:
     std::vector<std::string> events;
 };
 
-class FloorTest : public ::testing::Test {
+class FloorTest : public TowerSceneTest {
 protected:
     static constexpr float kStep = 1.0f / 64.0f; // sums of it are exact, so "3 s" is the 192nd step
 
-    FloorTest() {
-        store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
-        std::string error;
-        game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
-        EXPECT_TRUE(game.has_value()) << error;
-        tables = game->tables;
-        skeleton = SkeletonData::LoadFile(std::string(LUMO_TEST_DATA_DIR) + "/skeletons/studio-figure.json", &error);
-        EXPECT_NE(skeleton, nullptr) << error;
-    }
+    FloorTest() { game = LoadShippedGame(); }
     ~FloorTest() override { TutorialHooks::SetInstance(nullptr); }
 
     // Loads the game, builds the scene with a view for every floor and runs one frame (Start).
@@ -123,8 +85,7 @@ protected:
         SceneObject& root = scene->root();
         AddCanvas(root);
         sfx = root.AddComponent<SfxManager>(audio, *store);
-        sfx->coinSfx = AudioClip::FromSignal("coin", Tone(Waveform::Sine, 880.0f, 0.05));
-        sfx->buttonSfx = AudioClip::FromSignal("button", Tone(Waveform::Sine, 660.0f, 0.05));
+        GiveClips(*sfx);
         sfx->spinnerStartSfx = AudioClip::FromSignal("spinner-start", Tone(Waveform::Sine, 440.0f, 0.05));
         analytics = root.AddComponent<AnalyticsManager>(analyticsService, *store);
         dm->services.analytics = analytics;
@@ -162,11 +123,6 @@ protected:
     Floor& Record(int order) { return *View(order).floor; }
     FloorHost& HostOf(int order) { return *Record(order).host; }
     double& Money() { return dm->localSave.primaryCurrency->amount; }
-    size_t Sounds(const std::string& clip) const {
-        size_t n = 0;
-        for (const AudioCall& call : audio.CallsOf("oneshot")) n += call.clip == clip ? 1u : 0u;
-        return n;
-    }
 
     // A floor at `owned` levels with its base cycle set to `seconds`, its multipliers recomputed.
     Floor& Ready(int order, float seconds, int owned) {
@@ -182,15 +138,9 @@ protected:
     static bool Shown(const Component* c) { return c != nullptr && c->object().activeSelf(); }
     static bool Shown(const SceneObject* o) { return o != nullptr && o->activeSelf(); }
 
-    TempFolder folder;
-    std::unique_ptr<PreferenceStore> store;
-    ManualClock clock{1800000000};
     std::optional<GameData> game;
-    BalanceTexts tables;
-    std::shared_ptr<const SkeletonData> skeleton;
     RecordingTutorial tutorial;
     RecordingAnalytics analyticsService;
-    HeadlessAudio audio;
     std::unique_ptr<DataManager> dm;
     Engine engine; // after the records and the service: the scene goes first
     SfxManager* sfx = nullptr;
@@ -199,14 +149,6 @@ protected:
     std::vector<FloorManager*> floors;
 
 private:
-    static CurrencyDisplay* AddDisplay(SceneObject& parent, const std::string& name, Vector2 at) {
-        SceneObject* holder = MakeRectObject(parent, name, at, {200.0f, 40.0f});
-        auto* display = holder->AddComponent<CurrencyDisplay>();
-        display->mainText = AddLabel(*MakeRectObject(*holder, "main", {-40.0f, 0.0f}, {120.0f, 40.0f}), "", 24.0f);
-        display->notationText = AddLabel(*MakeRectObject(*holder, "word", {60.0f, 0.0f}, {80.0f, 40.0f}), "", 20.0f);
-        return display;
-    }
-
     static SplitBar* AddBar(SceneObject& parent, const std::string& name, Vector2 at) {
         SceneObject* holder = MakeRectObject(parent, name, at, {220.0f, 16.0f});
         auto* bar = holder->AddComponent<SplitBar>();

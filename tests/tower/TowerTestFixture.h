@@ -5,54 +5,25 @@
 // floor (buy amount, pop-up, overlays, front, hire button), the roof with the global host and its
 // hire button, the lobby and the underground. Picture sizes come from the shipped art unless a
 // test names its own.
-#include "economy/Currency.h"
-#include "economy/DataManager.h"
+#include "TowerSceneFixture.h"
+
 #include "economy/DataManagerComponent.h"
-#include "economy/Floor.h"
-#include "economy/FloorHost.h"
-#include "economy/GameData.h"
-#include "notation/CurrencyDisplay.h"
-#include "platform/Clock.h"
-#include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
-#include "platform/audio/HeadlessAudio.h"
-#include "platform/audio/Oscillator.h"
-#include "platform/figure/SkeletonFigure.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/input/Input.h"
-#include "platform/scene/Engine.h"
-#include "platform/skeleton/SkeletonData.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiBuilders.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "presentation/FigureAnimationController.h"
-#include "presentation/SfxManager.h"
-#include "presentation/TutorialHooks.h"
 #include "services/RewardedAdFlag.h"
 #include "tower/BaseManager.h"
-#include "tower/FloorManager.h"
 #include "tower/GlobalHostManager.h"
 #include "tower/HireGlobalHostButton.h"
-#include "tower/HireHostButton.h"
-#include "tower/TowerManager.h"
 #include "tower/TowerSkinChanger.h"
 #include "tower/TowerSkinRecords.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
-#include <memory>
-#include <optional>
 #include <set>
-#include <string>
-#include <vector>
 
 namespace lumo::test {
 
@@ -130,20 +101,12 @@ struct LaunchOptions {
     bool skinChanger = false;                                    // a TowerSkinChanger with the shipped skins
 };
 
-class TowerTest : public ::testing::Test {
+class TowerTest : public TowerSceneTest {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr float kTowerHeight = 2680.0f;
 
-    TowerTest() {
-        store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
-        std::string error;
-        skeleton = SkeletonData::LoadFile(std::string(LUMO_TEST_DATA_DIR) + "/skeletons/studio-figure.json", &error);
-        EXPECT_NE(skeleton, nullptr) << error;
-        std::optional<GameData> game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
-        EXPECT_TRUE(game.has_value()) << error;
-        if (game) tables = game->tables;
-    }
+    TowerTest() { LoadShippedGame(); }
     ~TowerTest() override {
         run.reset();
         TutorialHooks::SetInstance(nullptr);
@@ -195,11 +158,6 @@ protected:
     double& Money() const { return Data().localSave.primaryCurrency->amount; }
     TowerManager& tower() const { return *parts.tower; }
     float ScrollPosition() const { return parts.scroller->verticalNormalizedPosition(); }
-    size_t Sounds(const std::string& clip) const {
-        size_t n = 0;
-        for (const AudioCall& call : audio.CallsOf("oneshot")) n += call.clip == clip ? 1u : 0u;
-        return n;
-    }
     static bool Shown(const SceneObject* o) { return o != nullptr && o->activeInHierarchy(); }
     template <typename C>
     static bool Shown(const C* c) { return c != nullptr && c->object().activeInHierarchy(); }
@@ -230,26 +188,12 @@ protected:
         UiSystem ui{engine, input, &renderer};
     };
 
-    TempFolder folder;
-    std::unique_ptr<PreferenceStore> store;
-    ManualClock clock{1800000000};
-    BalanceTexts tables; // what the next launch loads
-    std::shared_ptr<const SkeletonData> skeleton;
-    HeadlessAudio audio;
     TutorialFake tutorial;
     AdFlagFake adFlags[2];
     Parts parts;
     std::unique_ptr<Run> run;
 
 private:
-    static CurrencyDisplay* AddDisplay(SceneObject& parent, const std::string& name, Vector2 at) {
-        SceneObject* holder = MakeRectObject(parent, name, at, {200.0f, 40.0f});
-        auto* display = holder->AddComponent<CurrencyDisplay>();
-        display->mainText = AddLabel(*MakeRectObject(*holder, "main", {-40.0f, 0.0f}, {120.0f, 40.0f}), "", 24.0f);
-        display->notationText = AddLabel(*MakeRectObject(*holder, "word", {60.0f, 0.0f}, {80.0f, 40.0f}), "", 20.0f);
-        return display;
-    }
-
     static HireFaces AddHireFaces(SceneObject& parent, Vector2 at) {
         HireFaces faces;
         faces.object = MakeRectObject(parent, "hire", at, {160.0f, 72.0f});
@@ -262,8 +206,8 @@ private:
         return faces;
     }
 
-    template <typename Button>
-    static void Wire(Button& button, const HireFaces& faces) {
+    // Either kind of hire button onto its faces.
+    static void Wire(HireButtonFaces& button, const HireFaces& faces) {
         button.levelButton = faces.level;
         button.levelImage = faces.level->targetImage;
         button.levelHostIcon = faces.levelIcon;
@@ -289,8 +233,7 @@ private:
         SceneObject* services = root.AddChild("services");
         parts.data = services->AddComponent<DataManagerComponent>(*store, clock, std::move(game));
         parts.sfx = services->AddComponent<SfxManager>(audio, *store);
-        parts.sfx->coinSfx = AudioClip::FromSignal("coin", Tone(Waveform::Sine, 880.0f, 0.05));
-        parts.sfx->buttonSfx = AudioClip::FromSignal("button", Tone(Waveform::Sine, 660.0f, 0.05));
+        GiveClips(*parts.sfx);
 
         SceneObject* header = MakeRectObject(root, "header", {0.0f, 580.0f}, {720.0f, 120.0f});
         parts.money = AddDisplay(*header, "money", {0.0f, 0.0f});

@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/JsonWriter.h"
+#include "platform/audio/AudioDevice.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/scene/Engine.h"
 #include "platform/sdl/SdlPlatform.h"
@@ -34,6 +35,22 @@ void ProgramHost::AdvanceFrame(double seconds) {
     } else if (headless != nullptr) {
         headless->RunFrame(seconds);
     }
+    if (audio != nullptr) audio->Update(seconds);
+}
+
+bool ProgramHost::AdvanceUntil(const std::function<bool()>& ready, double maxSeconds) {
+    constexpr double kFrame = 1.0 / 60.0;
+    for (double waited = 0.0; waited < maxSeconds; waited += kFrame) {
+        if (quitting || (window != nullptr && window->IsDone())) return false;
+        AdvanceFrame(kFrame);
+        if (ready()) return true;
+    }
+    return false;
+}
+
+std::string ProgramHost::LiveSceneName() const {
+    const Scene* scene = engine.scene();
+    return scene != nullptr && scene->live() ? scene->root().name() : std::string();
 }
 
 SceneObject* ProgramHost::Find(const std::string& path) const {
@@ -87,7 +104,12 @@ void ProgramHost::Resume() {
     engine.SendFocus(true);
 }
 
-void ProgramHost::Quit() { engine.SendQuit(); }
+void ProgramHost::Quit() {
+    // The game saves on the quit notice; a second one would save the same state again.
+    if (quitting) return;
+    quitting = true;
+    engine.SendQuit();
+}
 
 void ProgramHost::MoveClock(int64_t seconds) { clock.Jump(seconds); }
 

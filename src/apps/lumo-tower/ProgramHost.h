@@ -8,6 +8,7 @@
 
 namespace lumo {
 
+class AudioDevice;
 class Engine;
 class HeadlessPlatform;
 class SceneObject;
@@ -53,6 +54,15 @@ public:
     std::optional<bool> IsShown(const std::string& path) override;
     bool Dump(const std::string& file, std::string* error) override;
 
+    // Frames of 1/60 s until `ready` holds after one, at most `maxSeconds` of them; false when it
+    // never held (or the program was told to end first).
+    bool AdvanceUntil(const std::function<bool()>& ready, double maxSeconds);
+    // The root name of the current scene when it is live, else empty.
+    std::string LiveSceneName() const;
+    // Scripted frames move the sound output's clock on too, once it is open.
+    void SetAudio(AudioDevice* device) { audio = device; }
+    bool quitSent() const { return quitting; }
+
     // What `dump` writes besides the visible texts (the game adds its save record).
     std::function<std::string()> stateJson;
 
@@ -64,7 +74,9 @@ private:
     ProgramClock& clock;
     SdlPlatform* window;         // null when headless
     HeadlessPlatform* headless;  // null with a window
+    AudioDevice* audio = nullptr;
     bool paused = false;
+    bool quitting = false;       // the quit notice went out: the game has saved for the last time
 };
 
 } // namespace lumo

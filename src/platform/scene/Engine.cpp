@@ -1,6 +1,7 @@
 #include "platform/scene/Engine.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace lumo {
 namespace {
@@ -54,7 +55,11 @@ void Engine::AdvanceLoad() {
     PendingLoad& l = *loading;
     const int steps = l.recipe->StepCount();
     if (l.nextStep < steps) {
-        l.recipe->BuildStep(*l.scene, l.nextStep++);
+        const auto start = std::chrono::steady_clock::now();
+        do {
+            l.recipe->BuildStep(*l.scene, l.nextStep++);
+        } while (l.nextStep < steps &&
+                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() < loadBudgetSeconds);
         l.status->progress = kBuiltProgress * static_cast<float>(l.nextStep) / static_cast<float>(std::max(steps, 1));
         return;
     }

@@ -57,9 +57,14 @@ public:
     void SetScene(std::unique_ptr<Scene> scene);
     // Builds the recipe's scene in full and makes it current.
     void LoadScene(SceneRecipe& recipe);
-    // Builds it one step per frame while the current scene runs; switches when allowed.
+    // Builds it one step per frame while the current scene runs (more steps a frame while they fit
+    // in `loadBudgetSeconds`); switches when allowed.
     std::shared_ptr<SceneLoad> LoadSceneAsync(std::unique_ptr<SceneRecipe> recipe);
     Scene* scene() const { return current.get(); }
+
+    // Wall time a frame may spend on background build steps beyond the first; 0 = one step a frame
+    // (what tests rely on: the progress moves by one step each frame).
+    double loadBudgetSeconds = 0.0;
 
     // One frame of `realSeconds` (capped at maximumDeltaTime), in the engine's fixed order.
     void Step(double realSeconds);

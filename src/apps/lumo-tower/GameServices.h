@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/audio/AudioDevice.h"
+#include "platform/PreferenceStore.h"
+#include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/UrlOpener.h"
+#include "services/GameSettings.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace lumo {
+
+class Clock;
+struct PlayServices;
+
+// The outside world the game is handed: the player's preference store, analytics, the store-page
+// opener, the shipped settings and the sound output. The program makes it before its engine, so it
+// outlives every scene that refers to it.
+class GameServices {
+public:
+    // Opens the store in `saveFolder`; no value and a one-line message when it cannot (the game
+    // would lose the player's progress). A missing or malformed settings file keeps the defaults.
+    static std::unique_ptr<GameServices> Create(const std::filesystem::path& saveFolder,
+                                                const std::filesystem::path& dataFolder, const Clock& clock,
+                                                std::string* error);
+
+    // Opens the sound output (the first call only). On a desktop without a sound card this takes
+    // about a tenth of a second, so the program calls it once the first frame is on screen.
+    void OpenAudio(bool headless, bool muted);
+    // Null until OpenAudio.
+    AudioDevice* audio() const { return sound.get(); }
+
+    // What the play scene is built with; the references are to this object's members.
+    PlayServices ForPlayScene();
+
+    PreferenceStore& store() { return *preferences; }
+    const GameSettings& settings() const { return gameSettings; }
+    const std::filesystem::path& dataFolder() const { return data; }
+
+    static constexpr const char* kStoreFileName = "preferences.sqlite";
+
+private:
+    GameServices(std::unique_ptr<PreferenceStore> store, const std::filesystem::path& saveFolder,
+                 std::filesystem::path dataFolder, const Clock& clock);
+
+    std::unique_ptr<PreferenceStore> preferences;
+    JsonLinesAnalytics analytics;    // analytics.jsonl beside the store
+    DesktopUrlOpener urlOpener;
+    GameSettings gameSettings;       // from data/settings.json
+    std::filesystem::path data;      // the shipped data folder
+    const Clock& clock;
+    std::unique_ptr<AudioDevice> sound;
+};
+
+} // namespace lumo

@@ -1,0 +1,123 @@
+// The play scene in a real window under Xvfb: scripts take screenshots (kept as test artefacts in
+// test-artifacts/play-*.png) of the first play frame, a tower whose hosts work, the information
+// panel and its statistics tab; each is checked for what it must show at known places.
+#include "GameRun.h"
+#include "PlayShot.h"
+
+#include "platform/PreferenceStore.h"
+#include "platform/FileSystem.h"
+
+namespace lumo::test {
+namespace {
+
+// The canvas's bands: the header (money well in the middle), the tower between header and footer.
+constexpr Area kMoneyWell{0.0f, 587.0f, 300.0f, 56.0f};
+constexpr Area kTowerBand{0.0f, 0.0f, 700.0f, 900.0f};
+constexpr Area kPanelBody{0.0f, 0.0f, 560.0f, 700.0f};
+
+class PlayScreenshotTest : public GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        if (RunCommand("command -v xvfb-run >/dev/null", nullptr) != 0) {
+            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the screenshot test needs it";
+        }
+        artefacts = LUMO_TEST_ARTIFACT_DIR;
+        std::filesystem::create_directories(artefacts);
+    }
+
+    // The game in a 540 x 960 window; screenshots named NAME in the script land in the artefacts.
+    int PlayInWindow(const std::string& script, int64_t clock, std::string* err) {
+        WriteFile(folder / "run.lumo", script);
+        // The X libraries keep allocations to the end of the process; the leak checks are the unit tests'.
+        return RunCommand("cd " + artefacts.string() +
+                              " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " +
+                              LUMO_TOWER_BINARY " --window 540x960 --data-dir " LUMO_TEST_DATA_DIR " --save-dir " +
+                              (folder / "save").string() + " --clock " + std::to_string(clock) + " --script " +
+                              (folder / "run.lumo").string(),
+                          err);
+    }
+
+    // A save in the player's store as an earlier run would have left it.
+    void StoreSave(const std::filesystem::path& saveFile) {
+        const std::optional<std::string> text = FileSystem::ReadTextFile(saveFile);
+        ASSERT_TRUE(text) << saveFile;
+        std::string error;
+        const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetString("localSave", *text));
+    }
+
+    std::filesystem::path artefacts;
+};
+
+TEST_F(PlayScreenshotTest, TheFirstPlayFrameShowsTheHeaderAndTheTower) {
+    std::string err;
+    ASSERT_EQ(PlayInWindow("screenshot play-first-frame.png\n", kStart, &err), 0) << err;
+    const PlayShot shot(artefacts / "play-first-frame.png");
+    ASSERT_TRUE(shot.ok()) << "screenshot missing or of the wrong size, see " << artefacts;
+    // "Rp0" in gold on the dark well of the header.
+    EXPECT_GT(shot.Count(kMoneyWell, Gold), 40) << "the money text";
+    EXPECT_GT(shot.Count(kMoneyWell, Dark), 400) << "the money well";
+    // The tower is drawn: many colours, not a flat background.
+    EXPECT_GE(shot.Colours(kTowerBand), 12);
+    EXPECT_LT(shot.Count(kTowerBand, Dark), shot.Count(kTowerBand, [](Rgb) { return true; }) / 2);
+}
+
+TEST_F(PlayScreenshotTest, ATowerWithAWorkingHostMovesOnItsOwn) {
+    // Floor 1 at level 12 with its host at work; floor 2 still closed.
+    StoreSave(std::filesystem::path(LUMO_TEST_FIXTURE_DIR) / "golden-save.json");
+    std::string err;
+    ASSERT_EQ(PlayInWindow("expect-text play/tower/floor-1/level 12\n"
+                           "expect-shown play/tower/floor-2/door/firstBuy\n"
+                           "wait 0.3\n"
+                           "screenshot play-host-1.png\n"
+                           "wait 0.4\n"
+                           "screenshot play-host-2.png\n",
+                           1700000100, &err),
+              0)
+        << err;
+    const PlayShot first(artefacts / "play-host-1.png");
+    const PlayShot second(artefacts / "play-host-2.png");
+    ASSERT_TRUE(first.ok() && second.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
+    EXPECT_GE(first.Colours(kTowerBand), 12);
+    EXPECT_GT(first.Count(kMoneyWell, Gold), 40) << "the money text";
+    // Nobody taps, yet the working floor's bars and figures move between the two shots.
+    EXPECT_GT(first.Differences(second, kTowerBand), 30) << "nothing moved: the host does not work";
+    // Green buy buttons: the player has money to spend.
+    EXPECT_GT(first.Count(kTowerBand, Green), 200);
+}
+
+TEST_F(PlayScreenshotTest, TheInformationPanelAndItsStatisticsTab) {
+    std::string err;
+    ASSERT_EQ(PlayInWindow("tap play/tower/floor-1/door/firstBuy\n"
+                           "tap play/tower/floor-1/generate\n"
+                           "wait 1.3\n"
+                           "tap play/footer/info\n"
+                           "wait 1\n"
+                           "expect-text play/footerTabPopUp/infoPanel/title INFORMASI\n"
+                           "screenshot play-info.png\n"
+                           "tap play/footerTabPopUp/infoPanel/tabs/statistik\n"
+                           "wait 0.5\n"
+                           "expect-text play/footerTabPopUp/infoPanel/pages/statistik/money/value Rp40\n"
+                           "expect-text play/footerTabPopUp/infoPanel/pages/statistik/floorLevelTotal/value 1\n"
+                           "screenshot play-statistics.png\n",
+                           kStart, &err),
+              0)
+        << err;
+    const PlayShot info(artefacts / "play-info.png");
+    const PlayShot statistics(artefacts / "play-statistics.png");
+    ASSERT_TRUE(info.ok() && statistics.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
+    // The panel's light body covers the middle of the screen.
+    const int all = info.Count(kPanelBody, [](Rgb) { return true; });
+    EXPECT_GT(info.Count(kPanelBody, Light), all / 3) << "the panel";
+    EXPECT_GT(statistics.Count(kPanelBody, Light), all / 3) << "the panel on its statistics tab";
+    // The gold title on the panel's top bar.
+    EXPECT_GT(info.Count({0.0f, 447.0f, 300.0f, 50.0f}, Gold), 40) << "INFORMASI";
+    // The statistics rows' values are gold on the right; the tab switch changed the page.
+    EXPECT_GT(statistics.Count({250.0f, 150.0f, 200.0f, 500.0f}, Gold), 60) << "the statistics values";
+    EXPECT_GT(info.Differences(statistics, {0.0f, 100.0f, 600.0f, 600.0f}), 300) << "the page did not change";
+}
+
+} // namespace
+} // namespace lumo::test
