@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
 #include "economy/DataManager.h"
+#include "presentation/AnimateUIManager.h"
 #include "presentation/FigureAnimationController.h"
 #include "presentation/SfxManager.h"
 #include "economy/FloorHost.h"
@@ -42,6 +43,19 @@ constexpr Vector2 kRoofHireAt{165.0f, -59.0f};
 constexpr Vector2 kRoofSignAt{0.0f, 57.0f};
 constexpr Vector2 kLobbySignAt{-233.0f, -36.0f}; // the board left of the entrance
 
+// A sign that swells and settles for ever, like a neon board: a tween preset on its object.
+void Breathe(SceneObject& sign, float scale, float seconds) {
+    auto* preset = sign.AddComponent<AnimateUIManager>();
+    AnimasiControl grow;
+    grow.tipe = AnimateUITipe::scale;
+    grow.animateValue = {scale, scale, 1.0f};
+    grow.duration = seconds;
+    grow.ease = Ease::InOutSine;
+    preset->animasiControls = {grow};
+    preset->loop = true;
+    preset->loopType = LoopType::Yoyo;
+}
+
 } // namespace
 
 void PlayScene::BuildTowerFrame() {
@@ -71,7 +85,8 @@ void PlayScene::BuildTowerFrame() {
     global->hireHostButton = WireRoofHire(*global);
     parts.roofHire.object->SetActive(false);
     // The network's sign over the roof; its face is left blank in the art for the text.
-    Text(*parts.roof, "sign", kRoofSignAt, {300.0f, 70.0f}, "LUMO.", 60.0f, kWarmWhite);
+    Label* sign = Text(*parts.roof, "sign", kRoofSignAt, {300.0f, 70.0f}, "LUMO.", 60.0f, kWarmWhite);
+    Breathe(sign->object(), 1.06f, 1.4f);
     // Dims the roof while the tutorial highlights something else.
     DimLayer(*parts.roof, "overlay")->object().SetActive(false);
 }
@@ -93,7 +108,8 @@ void PlayScene::BuildTowerBase() {
     auto* base = parts.lobby->AddComponent<BaseManager>();
     base->towerManager = parts.towerManager;
     base->lobby = AddImage(*parts.lobby, SkinArt("lobby.svg"));
-    Text(*parts.lobby, "sign", kLobbySignAt, {140.0f, 56.0f}, "LUMO.", 38.0f, kWarmWhite);
+    Label* lobbySign = Text(*parts.lobby, "sign", kLobbySignAt, {140.0f, 56.0f}, "LUMO.", 38.0f, kWarmWhite);
+    Breathe(lobbySign->object(), 1.05f, 1.8f);
     DimLayer(*parts.lobby, "overlay")->object().SetActive(false);
     parts.underground = Band(*parts.tower, "underground", kUndergroundHeight);
     AddImage(*parts.underground, SkinArt("underground.svg"));

@@ -293,3 +293,26 @@ TEST_F(PlaySceneRulesTest, DoorsStandOpenOnOwnedFloorsAndClosedOnTheOthers) {
 
 } // namespace
 } // namespace lumo
+
+namespace lumo {
+namespace {
+
+TEST(PlaySceneSigns, TheRoofSignSwellsAndSettlesForEver) {
+    TempFolder folder;
+    ASSERT_FALSE(folder.Path().empty());
+    PlayRun run(folder.Path());
+    run.Frames(2);
+    SceneObject* sign = run.Find("play/tower/roof/sign");
+    ASSERT_NE(sign, nullptr);
+    run.Wait(0.7); // half way up
+    const float rising = sign->localScale().x;
+    EXPECT_GT(rising, 1.01f);
+    EXPECT_LT(rising, 1.06f);
+    run.Wait(0.7 + 1.4); // up, then back down: a yoyo
+    EXPECT_NEAR(sign->localScale().x, 1.0f, 0.01f);
+    run.Wait(1.4);
+    EXPECT_NEAR(sign->localScale().x, 1.06f, 0.01f) << "it keeps going";
+}
+
+} // namespace
+} // namespace lumo
