@@ -5,16 +5,18 @@
 // and every flat quad - and the bare loop uploads those bitmaps once and draws exactly that list
 // each frame:
 //   bare        clear, SDL_RenderCopyF (or FillRectF) per quad, present: what a plain SDL program pays
+//   bare+frame  the same into a frame texture the way SdlRenderer draws, copied to the window
 //   bare+tris   SdlRenderer's own route: into a frame texture (bars cleared, canvas filled), each
 //               quad as two triangles through SDL_RenderGeometry, copied to the window, presented
 //   clear       clear and present only: the least any program that redraws every frame pays
 // The recorded list is checked against our frame's pixels, so a capture that missed something
-// says so. Same window, vsync off (throughput), same frame count; the sides take turns for a few
+// says so; it also tells how many draws cover no pixel, and frames after the timed ones count
+// the text runs and pictures that had to be made anew (not in the caches). Same window, vsync off (throughput), same frame count; the sides take turns for a few
 // rounds and the medians are compared. Each side also reports the main thread's CPU time (without
 // a GPU the renderer's worker threads do the pixels). Run it under Xvfb where there is no display.
 //
 //   lumo_play_draw_bench [--frames F] [--warmup W] [--rounds R] [--window WxH] [--data-dir DIR]
-//                        [--screenshot FILE.png]   (the bare loop's frame goes beside it, FILE-bare.png)
+//                        [--screenshot FILE.png]   (the bare loops' frames go beside it: FILE-bare.png ...)
 #include "TenFloorTower.h"
 
 #include "platform/render/Renderer.h"
@@ -139,7 +141,6 @@ struct CapturedDraw {
 // rasteriser and font code at the sizes the frame used).
 struct FrameCapture {
     std::vector<SurfacePtr> bitmaps;
-    std::vector<std::string> bitmapNames; // what each bitmap is: "picture NAME WxH" or "text ..."
     std::vector<CapturedDraw> draws;
     int outWidth = 0;
     int outHeight = 0;
@@ -277,7 +278,6 @@ int FrameRecorder::PictureBitmap(const std::string& image, Vector2 drawnPixels) 
     SurfacePtr bitmap = target.Pictures().Bitmap(image, size);
     if (!bitmap) return -1;
     capture.bitmaps.push_back(std::move(bitmap));
-    capture.bitmapNames.push_back(key);
     return bitmapIndex[key] = static_cast<int>(capture.bitmaps.size()) - 1;
 }
 
@@ -291,7 +291,6 @@ int FrameRecorder::TextBitmap(const TextKey& key) {
     SurfacePtr bitmap = target.Fonts().Render(key.text, key.pixels, key.bold, color);
     if (!bitmap) return -1;
     capture.bitmaps.push_back(std::move(bitmap));
-    capture.bitmapNames.push_back(name);
     return bitmapIndex[name] = static_cast<int>(capture.bitmaps.size()) - 1;
 }
 
@@ -313,6 +312,11 @@ void FrameRecorder::Add(CapturedDraw::Kind kind, int bitmap, std::vector<SDL_Ver
 }
 
 void FrameRecorder::DrawImage(const std::string& image, const std::array<Vector2, 4>& corners, Color tint, Rect uv) {
+    // The timed frames pay for nothing but the forwarding.
+    if (!armed && !watching) {
+        target.DrawImage(image, corners, tint, uv);
+        return;
+    }
     const CanvasFit& fit = target.Fit();
     std::array<Vector2, 4> p{};
     for (std::size_t i = 0; i < 4; ++i) p[i] = fit.WorldToPixel(corners[i]);
@@ -891,22 +895,7 @@ struct SideRuns {
     }
 };
 
-void DumpHidden(const FrameCapture& c) {
-    std::map<std::string, int> n;
-    for (const CapturedDraw& d : c.draws) {
-        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
-        for (const SDL_Vertex& v : d.vertices) {
-            x0 = std::min(x0, v.position.x), y0 = std::min(y0, v.position.y);
-            x1 = std::max(x1, v.position.x), y1 = std::max(y1, v.position.y);
-        }
-        const bool hidden = x1 <= static_cast<float>(d.clip.x) || y1 <= static_cast<float>(d.clip.y) ||
-                   x0 >= static_cast<float>(d.clip.x + d.clip.w) || y0 >= static_cast<float>(d.clip.y + d.clip.h);
-        if (getenv("DUMPALL") || hidden) std::fprintf(stderr, "%s %s y %.0f..%.0f x %.0f..%.0f clip %d %d %d %d\n", hidden ? "HIDDEN" : "shown", d.bitmap >= 0 ? c.bitmapNames[static_cast<size_t>(d.bitmap)].c_str() : "flat", y0, y1, x0, x1, d.clip.x, d.clip.y, d.clip.w, d.clip.h);
-    }
-}
-
 void PrintCapture(const BenchOptions& o, const FrameCapture& c) {
-    DumpHidden(c);
     std::printf("one play frame: %zu draws - %d pictures, %d text runs, %d flat quads, %d other triangle lists - "
                 "from %zu bitmaps; %d of the draws cover no pixel of their clip\n",
                 c.draws.size(), c.Count(CapturedDraw::Kind::Picture), c.Count(CapturedDraw::Kind::Text),

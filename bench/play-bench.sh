@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# The play scene's window benchmarks, under Xvfb (about a minute), then one summary:
+# The play scene's window benchmarks, under Xvfb (about two minutes), then one summary:
 #   draw     a frame of the play scene with all ten floors at work, drawn through SDL, against a
-#            bare SDL loop that clears and presents the same window (lumo_play_draw_bench)
+#            bare SDL loop drawing the same pictures (one frame of ours recorded, its bitmaps
+#            uploaded once, the same list drawn each frame): with SDL_RenderCopyF, through a frame
+#            texture, and as triangles into a frame texture the way our renderer draws; a loop
+#            that only clears and presents for context (lumo_play_draw_bench)
 #   startup  lumo-tower from process start: its first presented frame (timed by the preloaded
 #            probe, beside lumo_bare_window's), then from its log the loading screen's own time
 #            (from the loading scene going live to the play scene going live) and the moment the
@@ -22,7 +25,7 @@ PROBE="$BUILD/bench/liblumo_present_probe.so"
 SCREEN="-screen 0 1280x1024x24"
 RUNS=10
 FRAMES=300
-ROUNDS=3
+ROUNDS=5
 
 while [ $# -gt 0 ]; do
     case "$1" in
@@ -30,7 +33,7 @@ while [ $# -gt 0 ]; do
         --frames) FRAMES=$2; shift 2 ;;
         --rounds) ROUNDS=$2; shift 2 ;;
         --inside) INSIDE=$2; shift 2 ;;   # inside Xvfb: the work folder
-        -h|--help) sed -n '2,13p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        -h|--help) sed -n '2,15p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "play-bench: unknown option $1" >&2; exit 2 ;;
     esac
 done

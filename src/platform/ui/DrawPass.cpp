@@ -21,9 +21,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-// Whether an interface element's own rectangle lies wholly outside the clip.
-bool OutsideClip(const SceneObject& object, const Rect& clip) {
-    if (object.rect() == nullptr) return false;
+// The bounds of the element's rectangle in world units.
+Rect WorldBounds(const SceneObject& object) {
     const auto corners = object.WorldCorners();
     float minX = corners[0].x, maxX = corners[0].x, minY = corners[0].y, maxY = corners[0].y;
     for (const Vector2& c : corners) {
@@ -32,7 +31,15 @@ bool OutsideClip(const SceneObject& object, const Rect& clip) {
         minY = std::min(minY, c.y);
         maxY = std::max(maxY, c.y);
     }
-    return maxX < clip.x || minX > clip.x + clip.width || maxY < clip.y || minY > clip.y + clip.height;
+    return {minX, minY, maxX - minX, maxY - minY};
+}
+
+// Whether an interface element's own rectangle lies wholly outside the clip.
+bool OutsideClip(const SceneObject& object, const Rect& clip) {
+    if (object.rect() == nullptr) return false;
+    const Rect own = WorldBounds(object);
+    return own.x + own.width < clip.x || own.x > clip.x + clip.width || own.y + own.height < clip.y ||
+           own.y > clip.y + clip.height;
 }
 
 // What a component is to the draw pass, worked out on its first visit and kept on it.
@@ -56,7 +63,16 @@ PassTag Classify(Component& c) {
 
 } // namespace
 
-void DrawPass::Run(SceneObject& root, Renderer& renderer) { Visit(root, renderer, 1.0f, nullptr); }
+void DrawPass::Run(SceneObject& root, Renderer& renderer) {
+    // Nothing outside the canvas can show, so elements there (the floors of a long tower scrolled
+    // out of sight) are skipped like those outside a mask; no clip is set, since nothing needs cutting.
+    if (root.rect() == nullptr) {
+        Visit(root, renderer, 1.0f, nullptr);
+        return;
+    }
+    const Rect canvas = WorldBounds(root);
+    Visit(root, renderer, 1.0f, &canvas);
+}
 
 void DrawPass::Visit(SceneObject& object, Renderer& renderer, float alpha, const Rect* clip) {
     if (!object.activeSelf() || object.destroyed()) return;

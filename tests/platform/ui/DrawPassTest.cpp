@@ -114,6 +114,19 @@ TEST_F(DrawPassTest, MasksClipTheirChildrenAndNest) {
     ExpectRectNear(clips[1].clip, {-150.0f, -25.0f, 300.0f, 50.0f}); // the renderer intersects the two
 }
 
+TEST_F(DrawPassTest, WhatLiesWhollyOutsideTheCanvasIsNotDrawn) {
+    // The canvas runs -360..360 by -640..640; a tall list scrolled so most rows are off it.
+    SceneObject* list = MakeRectObject(root(), "list", {0.0f, 0.0f}, {720.0f, 3000.0f});
+    Picture(*list, "above", {0.0f, 1000.0f});      // 950..1050: off the top
+    Picture(*list, "edge", {0.0f, 660.0f});        // 610..710: half in view
+    Picture(*list, "inside", {0.0f, 0.0f});
+    Picture(*list, "right", {420.0f, 0.0f});       // 370..470: off the right side
+    Picture(*list, "below", {0.0f, -700.0f});      // -750..-650: off the bottom
+    Frame();
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"edge.svg", "inside.svg"}));
+    EXPECT_TRUE(renderer.Of(DrawCall::Kind::PushClip).empty()) << "culling sets no clip";
+}
+
 TEST_F(DrawPassTest, TheSystemBeginsAndPresentsEachFrameUnlessToldNot) {
     Picture(root(), "a");
     Frames(3);
