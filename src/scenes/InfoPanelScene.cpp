@@ -28,12 +28,14 @@ namespace {
 constexpr Color kGold{0.996f, 0.847f, 0.271f, 1.0f};    // #FED845
 constexpr Color kWarmWhite{1.0f, 0.992f, 0.98f, 1.0f};  // #FFFDFA
 constexpr Color kTextShadow{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr Color kPlumInk{0.314f, 0.267f, 0.353f, 1.0f}; // #50445A, text straight on the cream panel
+constexpr Color kInkShadow{1.0f, 1.0f, 1.0f, 0.8f};     // a pale emboss under ink text
 
 constexpr Vector2 kPanelSize{680.0f, 1000.0f};
 constexpr Vector2 kPagesAt{0.0f, -95.0f};
 constexpr Vector2 kPagesSize{640.0f, 780.0f};  // below the tabs, above the panel's foot
 constexpr Vector2 kFloorRowSize{640.0f, 120.0f};
-constexpr float kFloorRowGap = 10.0f;
+constexpr float kFloorRowGap = 16.0f;
 constexpr Vector2 kMilestoneRowSize{600.0f, 90.0f};
 constexpr Vector2 kStatRowSize{640.0f, 84.0f};
 
@@ -78,17 +80,19 @@ void ShowOnly(const std::vector<SceneObject*>& pages, size_t index) {
 
 void BuildSummary(SceneObject& page, FloorInfoManager& info) {
     SceneObject* summary = MakeRectObject(page, "summary", {0.0f, 290.0f}, {640.0f, 200.0f});
-    AddImage(*summary, "art/ui/info-row.svg")->raycastTarget = false;
-    info.floorIcon = Picture(*summary, "icon", {-262.0f, 35.0f}, {88.0f, 88.0f}, "art/ui/all-floors.svg");
-    info.floorText = Text(*summary, "name", {-45.0f, 62.0f}, {320.0f, 40.0f}, "SELURUH LANTAI", 28.0f, kWarmWhite,
+    // The all-floors row on top, laid out like the floor rows below; the floor icons under it sit
+    // straight on the panel.
+    Picture(*summary, "card", {0.0f, 40.0f}, kFloorRowSize, "art/ui/info-row.svg");
+    info.floorIcon = Picture(*summary, "icon", {-258.0f, 43.0f}, {88.0f, 88.0f}, "art/ui/all-floors.svg");
+    info.floorText = Text(*summary, "name", {-35.0f, 68.0f}, {290.0f, 38.0f}, "SELURUH LANTAI", 28.0f, kWarmWhite,
                           HorizontalAlignment::Left);
-    info.floorLevelText = Text(*summary, "level", {-45.0f, 22.0f}, {320.0f, 34.0f}, "", 26.0f, kGold,
+    info.floorLevelText = Text(*summary, "level", {-35.0f, 34.0f}, {290.0f, 32.0f}, "", 24.0f, kGold,
                                HorizontalAlignment::Left);
-    info.levelBar = Bar(*summary, "bar", {-45.0f, -10.0f}, {320.0f, 16.0f});
-    info.hostIcon = Picture(*summary, "host", {175.0f, 45.0f}, {64.0f, 64.0f}, "");
-    info.hostLevelText = Text(*summary, "hostLevel", {175.0f, -2.0f}, {110.0f, 30.0f}, "", 22.0f);
-    Text(*summary, "milestoneCaption", {270.0f, 60.0f}, {100.0f, 26.0f}, "TONGGAK", 16.0f);
-    info.floorMilestoneText = Text(*summary, "milestones", {270.0f, 20.0f}, {100.0f, 40.0f}, "", 32.0f, kGold);
+    info.levelBar = Bar(*summary, "bar", {-35.0f, 6.0f}, {290.0f, 16.0f});
+    info.hostIcon = Picture(*summary, "host", {160.0f, 54.0f}, {56.0f, 56.0f}, "");
+    info.hostLevelText = Text(*summary, "hostLevel", {160.0f, 10.0f}, {90.0f, 28.0f}, "", 20.0f);
+    Text(*summary, "milestoneCaption", {258.0f, 62.0f}, {90.0f, 24.0f}, "TONGGAK", 16.0f);
+    info.floorMilestoneText = Text(*summary, "milestones", {258.0f, 26.0f}, {90.0f, 40.0f}, "", 32.0f, kGold);
 
     SceneObject* grid = MakeRectObject(*summary, "grid", {0.0f, -62.0f}, {600.0f, 56.0f});
     auto* layout = grid->AddComponent<GridLayoutGroup>();
@@ -106,16 +110,17 @@ FloorInfoItem* BuildFloorRow(SceneObject& content, Floor& floor, float top) {
     AddImage(*row, "art/ui/info-row.svg")->raycastTarget = false;
     auto* item = row->AddComponent<FloorInfoItem>();
     item->floor = &floor;
-    item->floorIcon = Picture(*row, "icon", {-258.0f, 0.0f}, {88.0f, 88.0f}, floor.greyIcon);
-    item->floorNameText = Text(*row, "name", {-55.0f, 30.0f}, {290.0f, 38.0f}, "", 28.0f, kWarmWhite,
+    // The icon in the row's light well, the texts on its plum plate, host and milestones in its inset.
+    item->floorIcon = Picture(*row, "icon", {-258.0f, 3.0f}, {88.0f, 88.0f}, floor.greyIcon);
+    item->floorNameText = Text(*row, "name", {-35.0f, 28.0f}, {290.0f, 38.0f}, "", 28.0f, kWarmWhite,
                                HorizontalAlignment::Left);
-    item->floorLevelText = Text(*row, "level", {-55.0f, -6.0f}, {290.0f, 32.0f}, "", 24.0f, kGold,
+    item->floorLevelText = Text(*row, "level", {-35.0f, -6.0f}, {290.0f, 32.0f}, "", 24.0f, kGold,
                                 HorizontalAlignment::Left);
-    item->levelBar = Bar(*row, "bar", {-55.0f, -36.0f}, {290.0f, 16.0f});
-    item->hostIcon = Picture(*row, "host", {160.0f, 12.0f}, {60.0f, 60.0f}, "");
-    item->hostLevelText = Text(*row, "hostLevel", {160.0f, -36.0f}, {110.0f, 28.0f}, "", 20.0f);
-    Text(*row, "milestoneCaption", {262.0f, 26.0f}, {100.0f, 24.0f}, "TONGGAK", 16.0f);
-    item->floorMilestoneText = Text(*row, "milestones", {262.0f, -12.0f}, {100.0f, 40.0f}, "", 32.0f, kGold);
+    item->levelBar = Bar(*row, "bar", {-35.0f, -34.0f}, {290.0f, 16.0f});
+    item->hostIcon = Picture(*row, "host", {160.0f, 14.0f}, {56.0f, 56.0f}, "");
+    item->hostLevelText = Text(*row, "hostLevel", {160.0f, -30.0f}, {90.0f, 28.0f}, "", 20.0f);
+    Text(*row, "milestoneCaption", {258.0f, 22.0f}, {90.0f, 24.0f}, "TONGGAK", 16.0f);
+    item->floorMilestoneText = Text(*row, "milestones", {258.0f, -14.0f}, {90.0f, 40.0f}, "", 32.0f, kGold);
     return item;
 }
 
@@ -145,12 +150,14 @@ FloorUnlockInfoItem* BuildMilestoneRow(SceneObject& parent) {
     item->lockedSprite = "art/ui/milestone-off.svg";
     item->allIcon = "art/ui/all-floors.svg";
     item->allIconGrey = "art/ui/all-floors-grey.svg";
-    item->targetIcon = Picture(*row, "target", {-250.0f, 0.0f}, {64.0f, 64.0f}, "");
-    Text(*row, "levelCaption", {-120.0f, 20.0f}, {140.0f, 26.0f}, "LEVEL", 18.0f);
-    item->floorUnlockLevelText = Text(*row, "level", {-120.0f, -12.0f}, {140.0f, 40.0f}, "", 32.0f);
-    item->multiplierBackground = Picture(*row, "multiplier", {180.0f, 0.0f}, {170.0f, 56.0f}, "");
-    item->floorUnlockMultiplierText = Text(item->multiplierBackground->object(), "text", {0.0f, 0.0f},
-                                           {160.0f, 50.0f}, "", 24.0f);
+    // The target in the row's light well; level and multiplier on its plum plate.
+    item->targetIcon = Picture(*row, "target", {-254.0f, 4.0f}, {60.0f, 60.0f}, "");
+    Text(*row, "levelCaption", {-120.0f, 22.0f}, {140.0f, 26.0f}, "LEVEL", 18.0f);
+    item->floorUnlockLevelText = Text(*row, "level", {-120.0f, -10.0f}, {140.0f, 40.0f}, "", 32.0f);
+    item->multiplierBackground = Picture(*row, "multiplier", {185.0f, 4.0f}, {170.0f, 56.0f}, "");
+    // The pill is drawn a little above the middle of its picture.
+    item->floorUnlockMultiplierText = Text(item->multiplierBackground->object(), "text", {0.0f, 3.0f},
+                                           {150.0f, 40.0f}, "", 24.0f);
     return item;
 }
 
@@ -166,8 +173,10 @@ MilestoneList BuildMilestoneList(SceneObject& lists, std::string name) {
     MilestoneList list;
     list.object = MakeStretchedObject(lists, std::move(name));
     list.icon = Picture(*list.object, "icon", {-286.0f, 318.0f}, {56.0f, 56.0f}, "");
-    list.name = Text(*list.object, "name", {36.0f, 318.0f}, {560.0f, 50.0f}, "", 30.0f, kWarmWhite,
+    // The list's title sits on the cream panel itself, so it is written in ink.
+    list.name = Text(*list.object, "name", {36.0f, 318.0f}, {560.0f, 50.0f}, "", 30.0f, kPlumInk,
                      HorizontalAlignment::Left);
+    list.name->shadowColor = kInkShadow;
     // The box is what the list centres the player's progress in.
     SceneObject* box = MakeRectObject(*list.object, "box", {0.0f, -35.0f}, {620.0f, 610.0f});
     list.scroll = AddScrollView(*MakeStretchedObject(*box, "scroll"));
@@ -228,24 +237,30 @@ std::function<void()> BuildMilestonesPage(SceneObject& page, FloorInfoManager& i
 
 // --- STATISTIK ------------------------------------------------------------------------------
 
-Label* BuildStatRow(SceneObject& page, std::string name, size_t index, std::string caption) {
+// One statistic row: its icon in the light well, the caption on the plum plate, the value in the
+// plate's dark inset; returns the value.
+Label* BuildStatRow(SceneObject& page, std::string name, size_t index, std::string caption, std::string icon) {
     const float y = 330.0f - 100.0f * static_cast<float>(index);
     SceneObject* row = MakeRectObject(page, std::move(name), {0.0f, y}, kStatRowSize);
     AddImage(*row, "art/ui/stat-row.svg")->raycastTarget = false;
-    Text(*row, "caption", {-150.0f, 0.0f}, {300.0f, 60.0f}, std::move(caption), 26.0f, kWarmWhite,
+    Picture(*row, "icon", {-276.0f, 4.0f}, {44.0f, 44.0f}, std::move(icon));
+    Text(*row, "caption", {-90.0f, 4.0f}, {260.0f, 56.0f}, std::move(caption), 26.0f, kWarmWhite,
          HorizontalAlignment::Left, false);
-    return Text(*row, "value", {150.0f, 0.0f}, {300.0f, 60.0f}, "", 28.0f, kGold, HorizontalAlignment::Right);
+    return Text(*row, "value", {170.0f, 4.0f}, {250.0f, 48.0f}, "", 28.0f, kGold, HorizontalAlignment::Right);
 }
 
 StatisticManager* BuildStatisticsPage(SceneObject& page) {
     auto* stats = page.AddComponent<StatisticManager>();
-    stats->currentMoneyText = BuildStatRow(page, "money", 0, "Uang");
-    stats->currentRatingText = BuildStatRow(page, "rating", 1, "Bintang");
-    stats->currentSessionMoneyText = BuildStatRow(page, "sessionMoney", 2, "Uang sejak renovasi");
-    stats->lifetimeMoneyText = BuildStatRow(page, "lifetimeMoney", 3, "Total uang");
-    stats->floorLevelTotalText = BuildStatRow(page, "floorLevelTotal", 4, "Total level lantai");
-    stats->totalPrestigeCountText = BuildStatRow(page, "prestigeCount", 5, "Jumlah renovasi");
-    stats->playtimeText = BuildStatRow(page, "playtime", 6, "Waktu bermain");
+    stats->currentMoneyText = BuildStatRow(page, "money", 0, "Uang", "art/ui/stat-money.svg");
+    stats->currentRatingText = BuildStatRow(page, "rating", 1, "Bintang", "art/ui/stat-star.svg");
+    stats->currentSessionMoneyText =
+        BuildStatRow(page, "sessionMoney", 2, "Uang sejak renovasi", "art/ui/stat-banknotes.svg");
+    stats->lifetimeMoneyText = BuildStatRow(page, "lifetimeMoney", 3, "Total uang", "art/ui/stat-coins.svg");
+    stats->floorLevelTotalText =
+        BuildStatRow(page, "floorLevelTotal", 4, "Total level lantai", "art/ui/stat-floors.svg");
+    stats->totalPrestigeCountText =
+        BuildStatRow(page, "prestigeCount", 5, "Jumlah renovasi", "art/ui/stat-hammer.svg");
+    stats->playtimeText = BuildStatRow(page, "playtime", 6, "Waktu bermain", "art/ui/stat-clock.svg");
     return stats;
 }
 
