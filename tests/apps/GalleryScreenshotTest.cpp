@@ -1,62 +1,16 @@
 // The gallery in a real window under Xvfb: screenshots are taken by a script, kept as test
 // artefacts, and checked against what the scene should show at known places.
+#include "CanvasShot.h"
 #include "ProgramRun.h"
 
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <functional>
 
 namespace lumo::test {
 namespace {
 
-// The window is 540 x 960: the 720 x 1280 canvas at 0.75, no letterbox.
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-constexpr float kScale = 0.75f;
-
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-
-// A screenshot, read with canvas coordinates (origin at the centre, y up).
-class Shot {
-public:
-    explicit Shot(const std::filesystem::path& file) : surface(IMG_Load(file.string().c_str())) {
-        if (surface != nullptr) {
-            SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(surface);
-            surface = rgb;
-        }
-    }
-    ~Shot() { SDL_FreeSurface(surface); }
-    Shot(const Shot&) = delete;
-    Shot& operator=(const Shot&) = delete;
-
-    bool ok() const { return surface != nullptr && surface->w == kWidth && surface->h == kHeight; }
-    Rgb At(float x, float y) const {
-        const int px = std::clamp(static_cast<int>(std::lround(kWidth / 2.0f + x * kScale)), 0, kWidth - 1);
-        const int py = std::clamp(static_cast<int>(std::lround(kHeight / 2.0f - y * kScale)), 0, kHeight - 1);
-        const auto* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + px * 4;
-        return {p[0], p[1], p[2]};
-    }
-    // Pixels of a canvas rectangle (centre, size) that pass the test, sampled every 2 units.
-    int Count(float cx, float cy, float w, float h, const std::function<bool(Rgb)>& test) const {
-        int n = 0;
-        for (float y = cy - h / 2; y <= cy + h / 2; y += 2.0f) {
-            for (float x = cx - w / 2; x <= cx + w / 2; x += 2.0f) n += test(At(x, y)) ? 1 : 0;
-        }
-        return n;
-    }
-
-private:
-    SDL_Surface* surface = nullptr;
-};
-
-bool Gold(Rgb c) { return c.r > 200 && c.g > 160 && c.b < 130; }
-bool Green(Rgb c) { return c.g > 150 && c.g > c.r + 60 && c.g > c.b + 60; }
 bool Vivid(Rgb c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 90; }
 bool NightSky(Rgb c) { return c.r < 90 && c.g < 90 && c.b > c.g && c.b < 150; }
 int Hue(Rgb c) {
@@ -67,17 +21,6 @@ int Hue(Rgb c) {
     float h = mx == r ? std::fmod((g - b) / (mx - mn), 6.0f) : mx == g ? (b - r) / (mx - mn) + 2.0f : (r - g) / (mx - mn) + 4.0f;
     if (h < 0) h += 6.0f;
     return static_cast<int>(h);
-}
-
-int Differences(const Shot& a, const Shot& b, float cx, float cy, float w, float h) {
-    int n = 0;
-    for (float y = cy - h / 2; y <= cy + h / 2; y += 2.0f) {
-        for (float x = cx - w / 2; x <= cx + w / 2; x += 2.0f) {
-            const Rgb p = a.At(x, y), q = b.At(x, y);
-            n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60 ? 1 : 0;
-        }
-    }
-    return n;
 }
 
 TEST(GalleryScreenshot, ShowsEveryWidgetWhereTheSceneSaysAndTheyMove) {
@@ -101,16 +44,16 @@ TEST(GalleryScreenshot, ShowsEveryWidgetWhereTheSceneSaysAndTheyMove) {
                                       " --save-dir " + (out / "save").string() + " --script " + script.string(),
                                   &err);
     ASSERT_EQ(status, 0) << err;
-    const Shot first(out / "gallery-1.png");
-    const Shot second(out / "gallery-2.png");
+    const CanvasShot first(out / "gallery-1.png");
+    const CanvasShot second(out / "gallery-2.png");
     ASSERT_TRUE(first.ok() && second.ok()) << "screenshots missing or of the wrong size, see " << out;
 
     // The evening sky behind everything, the gold title at the top.
     EXPECT_TRUE(NightSky(first.At(-350.0f, -630.0f)));
-    EXPECT_GT(first.Count(0.0f, 590.0f, 500.0f, 40.0f, Gold), 120) << "the title";
+    EXPECT_GT(first.Count({0.0f, 590.0f, 500.0f, 40.0f}, Gold), 120) << "the title";
     // The rich text: gold "LUMO. Tower", green "Hijau", the star sprite.
-    EXPECT_GT(first.Count(-60.0f, 470.0f, 640.0f, 130.0f, Gold), 30) << "gold words and the star";
-    EXPECT_GT(first.Count(-250.0f, 440.0f, 200.0f, 60.0f, Green), 10) << "the green word";
+    EXPECT_GT(first.Count({-60.0f, 470.0f, 640.0f, 130.0f}, Gold), 30) << "gold words and the star";
+    EXPECT_GT(first.Count({-250.0f, 440.0f, 200.0f, 60.0f}, Green), 10) << "the green word";
     // Four green ease buttons down the left.
     for (int i = 0; i < 4; ++i) {
         EXPECT_TRUE(Green(first.At(-315.0f, 345.0f - 62.0f * static_cast<float>(i)))) << "button " << i;
@@ -124,11 +67,11 @@ TEST(GalleryScreenshot, ShowsEveryWidgetWhereTheSceneSaysAndTheyMove) {
     }
     EXPECT_GE(hues[0] + hues[1] + hues[2] + hues[3] + hues[4] + hues[5], 4) << "the wheel's slices";
     // The list shows its first rows' light text on the panel.
-    EXPECT_GT(first.Count(-180.0f, 100.0f, 280.0f, 200.0f, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 40);
+    EXPECT_GT(first.Count({-180.0f, 100.0f, 280.0f, 200.0f}, [](Rgb c) { return c.r > 200 && c.g > 200 && c.b > 200; }), 40);
     // Between the shots the wheel turned, the bouncing box moved and the figure walked.
-    EXPECT_GT(Differences(first, second, 180.0f, -120.0f, 260.0f, 260.0f), 300) << "the wheel spins";
-    EXPECT_GT(Differences(first, second, 120.0f, 221.0f, 440.0f, 56.0f), 50) << "the OutBounce box";
-    EXPECT_GT(Differences(first, second, 0.0f, -460.0f, 680.0f, 130.0f), 20) << "the walker";
+    EXPECT_GT(first.Differences(second, {180.0f, -120.0f, 260.0f, 260.0f}), 300) << "the wheel spins";
+    EXPECT_GT(first.Differences(second, {120.0f, 221.0f, 440.0f, 56.0f}), 50) << "the OutBounce box";
+    EXPECT_GT(first.Differences(second, {0.0f, -460.0f, 680.0f, 130.0f}), 20) << "the walker";
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // test-artifacts/play-*.png) of the first play frame, a tower whose hosts work, the information
 // panel and its statistics tab; each is checked for what it must show at known places.
 #include "GameRun.h"
-#include "PlayShot.h"
+#include "CanvasShot.h"
 
 #include "platform/PreferenceStore.h"
 #include "platform/FileSystem.h"
@@ -54,7 +54,7 @@ protected:
 TEST_F(PlayScreenshotTest, TheFirstPlayFrameShowsTheHeaderAndTheTower) {
     std::string err;
     ASSERT_EQ(PlayInWindow("screenshot play-first-frame.png\n", kStart, &err), 0) << err;
-    const PlayShot shot(artefacts / "play-first-frame.png");
+    const CanvasShot shot(artefacts / "play-first-frame.png");
     ASSERT_TRUE(shot.ok()) << "screenshot missing or of the wrong size, see " << artefacts;
     // "Rp0" in gold on the dark well of the header.
     EXPECT_GT(shot.Count(kMoneyWell, Gold), 40) << "the money text";
@@ -77,8 +77,8 @@ TEST_F(PlayScreenshotTest, ATowerWithAWorkingHostMovesOnItsOwn) {
                            1700000100, &err),
               0)
         << err;
-    const PlayShot first(artefacts / "play-host-1.png");
-    const PlayShot second(artefacts / "play-host-2.png");
+    const CanvasShot first(artefacts / "play-host-1.png");
+    const CanvasShot second(artefacts / "play-host-2.png");
     ASSERT_TRUE(first.ok() && second.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
     EXPECT_GE(first.Colours(kTowerBand), 12);
     EXPECT_GT(first.Count(kMoneyWell, Gold), 40) << "the money text";
@@ -105,8 +105,8 @@ TEST_F(PlayScreenshotTest, TheInformationPanelAndItsStatisticsTab) {
                            kStart, &err),
               0)
         << err;
-    const PlayShot info(artefacts / "play-info.png");
-    const PlayShot statistics(artefacts / "play-statistics.png");
+    const CanvasShot info(artefacts / "play-info.png");
+    const CanvasShot statistics(artefacts / "play-statistics.png");
     ASSERT_TRUE(info.ok() && statistics.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
     // The panel's light body covers the middle of the screen.
     const int all = info.Count(kPanelBody, [](Rgb) { return true; });

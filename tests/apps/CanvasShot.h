@@ -1,6 +1,6 @@
 #pragma once
-// A screenshot of the play scene, read in canvas coordinates (origin at the centre, y up), for the
-// play screenshot tests: colours at known places, counts over areas, differences between shots.
+// A screenshot of a 540 x 960 window, read in canvas coordinates (origin at the centre, y up), for
+// the screenshot tests: colours at known places, counts over areas, differences between shots.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -22,23 +22,23 @@ struct Area {
     float x = 0, y = 0, w = 0, h = 0;
 };
 
-class PlayShot {
+class CanvasShot {
 public:
     // The window is 540 x 960: the 720 x 1280 canvas at 0.75, no letterbox.
     static constexpr int kWidth = 540;
     static constexpr int kHeight = 960;
     static constexpr float kScale = 0.75f;
 
-    explicit PlayShot(const std::filesystem::path& file) : surface(IMG_Load(file.string().c_str())) {
+    explicit CanvasShot(const std::filesystem::path& file) : surface(IMG_Load(file.string().c_str())) {
         if (surface != nullptr) {
             SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
             SDL_FreeSurface(surface);
             surface = rgb;
         }
     }
-    ~PlayShot() { SDL_FreeSurface(surface); }
-    PlayShot(const PlayShot&) = delete;
-    PlayShot& operator=(const PlayShot&) = delete;
+    ~CanvasShot() { SDL_FreeSurface(surface); }
+    CanvasShot(const CanvasShot&) = delete;
+    CanvasShot& operator=(const CanvasShot&) = delete;
 
     bool ok() const { return surface != nullptr && surface->w == kWidth && surface->h == kHeight; }
 
@@ -64,7 +64,7 @@ public:
         return static_cast<int>(seen.size());
     }
     // Points of the area that changed clearly between this shot and another.
-    int Differences(const PlayShot& other, Area a) const {
+    int Differences(const CanvasShot& other, Area a) const {
         int n = 0;
         ForEach(a, [&](float x, float y) {
             const Rgb p = At(x, y), q = other.At(x, y);
