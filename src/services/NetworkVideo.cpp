@@ -1,0 +1,9 @@
+#include "services/NetworkVideo.h"
+
+namespace lumo {
+
+NetworkVideo::NetworkVideo() { myPlacementId = "video"; }
+
+void NetworkVideo::ShowVideo() { ShowRewardedVideo(); }
+
+} // namespace lumo
