@@ -1,91 +1,54 @@
 #include "rewards/RewardRecords.h"
 
-#include "platform/FileSystem.h"
-#include "platform/JsonNumbers.h"
-
-#include <nlohmann/json.hpp>
-
-#include <cmath>
-#include <limits>
+#include "rewards/RecordReading.h"
 
 namespace lumo {
 namespace {
 
-using Json = nlohmann::json;
-
-void Fail(std::string* error, const std::string& line) {
-    if (error != nullptr) *error = line;
-}
-
-// A whole number above zero under `key` of `object`; the fault names `where` and the key.
-std::optional<int32_t> PositiveInt(const Json& object, const char* key, const std::string& where, std::string* error) {
-    const auto value = object.find(key);
-    const double number = value != object.end() && value->is_number() ? value->get<double>() : 0.0;
-    const bool inRange = number >= 1.0 && number <= static_cast<double>(std::numeric_limits<int32_t>::max());
-    if (!inRange || std::floor(number) != number) {
-        Fail(error, where + "\"" + key + "\" should be a whole number above 0");
-        return std::nullopt;
-    }
-    return JsonNumberToInt32(number);
-}
-
-// The object under `key`, or null with the fault.
-const Json* Section(const Json& document, const char* key, std::string* error) {
-    const auto section = document.find(key);
-    if (section == document.end() || !section->is_object()) {
-        Fail(error, std::string("no \"") + key + "\" object");
-        return nullptr;
-    }
-    return &*section;
-}
+using Json = RecordReading::Json;
 
 // The list under `key` of the shop, with at least one entry, or null with the fault.
 const Json* OfferList(const Json& shop, const char* key, std::string* error) {
-    const auto list = shop.find(key);
-    if (list == shop.end() || !list->is_array() || list->empty()) {
-        Fail(error, std::string("shop: no \"") + key + "\" list with at least one offer");
+    const Json& list = RecordReading::Member(shop, key);
+    if (!list.is_array() || list.empty()) {
+        RecordReading::Fail(error, std::string("shop: no \"") + key + "\" list with at least one offer");
         return nullptr;
     }
-    return &*list;
+    return &list;
 }
 
-bool ReadProfitOffers(const Json& shop, RewardRecords& records, std::string* error) {
-    const Json* list = OfferList(shop, "profitOffers", error);
-    if (list == nullptr) return false;
-    for (size_t i = 0; i < list->size(); ++i) {
-        const Json& entry = (*list)[i];
-        const std::string where = "shop: profit offer " + std::to_string(i) + ": ";
-        if (!entry.is_object()) {
-            Fail(error, where + "not an object");
-            return false;
-        }
-        const std::optional<int32_t> seconds = PositiveInt(entry, "profitInSeconds", where, error);
-        const std::optional<int32_t> price = seconds ? PositiveInt(entry, "itemPrice", where, error) : std::nullopt;
-        if (!price) return false;
-        records.profitOffers.push_back({*seconds, *price});
-    }
-    return true;
+std::optional<RewardRecords::ProfitOffer> ReadProfitOffer(const Json& entry, const std::string& where,
+                                                          std::string* error) {
+    if (!RecordReading::IsObject(entry, where, error)) return std::nullopt;
+    const std::optional<int32_t> seconds = RecordReading::PositiveInt(entry, "profitInSeconds", where, error);
+    const std::optional<int32_t> price =
+        seconds ? RecordReading::PositiveInt(entry, "itemPrice", where, error) : std::nullopt;
+    if (!price) return std::nullopt;
+    return RewardRecords::ProfitOffer{*seconds, *price};
 }
 
-bool ReadMultiplierOffers(const Json& shop, RewardRecords& records, std::string* error) {
-    const Json* list = OfferList(shop, "multiplierOffers", error);
+std::optional<RewardRecords::MultiplierOffer> ReadMultiplierOffer(const Json& entry, const std::string& where,
+                                                                  std::string* error) {
+    if (!RecordReading::IsObject(entry, where, error)) return std::nullopt;
+    const std::optional<int32_t> multiplier = RecordReading::PositiveInt(entry, "multiplier", where, error);
+    const std::optional<int32_t> price =
+        multiplier ? RecordReading::PositiveInt(entry, "itemPrice", where, error) : std::nullopt;
+    std::optional<std::string> icon =
+        price ? RecordReading::Text(entry, "icon", "a picture path", where, error) : std::nullopt;
+    if (!icon) return std::nullopt;
+    return RewardRecords::MultiplierOffer{*multiplier, *price, std::move(*icon)};
+}
+
+// Each entry of the shop's list under `key`, read by `read` with its place in the fault ("<label> 2: ").
+template <typename Offer>
+bool ReadOffers(const Json& shop, const char* key, const char* label, std::vector<Offer>& offers,
+                std::optional<Offer> (*read)(const Json&, const std::string&, std::string*), std::string* error) {
+    const Json* list = OfferList(shop, key, error);
     if (list == nullptr) return false;
     for (size_t i = 0; i < list->size(); ++i) {
-        const Json& entry = (*list)[i];
-        const std::string where = "shop: multiplier offer " + std::to_string(i) + ": ";
-        if (!entry.is_object()) {
-            Fail(error, where + "not an object");
-            return false;
-        }
-        const std::optional<int32_t> multiplier = PositiveInt(entry, "multiplier", where, error);
-        const std::optional<int32_t> price = multiplier ? PositiveInt(entry, "itemPrice", where, error) : std::nullopt;
-        if (!price) return false;
-        const auto icon = entry.find("icon");
-        if (icon == entry.end() || !icon->is_string() || icon->get_ref<const std::string&>().empty()) {
-            Fail(error, where + "\"icon\" should be a picture path");
-            return false;
-        }
-        records.multiplierOffers.push_back({*multiplier, *price, icon->get<std::string>()});
+        std::optional<Offer> offer = read((*list)[i], "shop: " + std::string(label) + " " + std::to_string(i) + ": ", error);
+        if (!offer) return false;
+        offers.push_back(std::move(*offer));
     }
     return true;
 }
@@ -93,22 +56,21 @@ bool ReadMultiplierOffers(const Json& shop, RewardRecords& records, std::string*
 } // namespace
 
 std::optional<RewardRecords> RewardRecords::FromJson(const std::string& text, std::string* error) {
-    const Json document = Json::parse(text, nullptr, false);
-    if (document.is_discarded() || !document.is_object()) {
-        Fail(error, "not a JSON object");
-        return std::nullopt;
-    }
-    const Json* welcome = Section(document, "welcomeBack", error);
-    const Json* shop = welcome != nullptr ? Section(document, "shop", error) : nullptr;
-    const Json* boost = shop != nullptr ? Section(document, "boost", error) : nullptr;
+    const std::optional<Json> document = RecordReading::ParseObject(text, error);
+    if (!document) return std::nullopt;
+    const Json* welcome = RecordReading::Section(*document, "welcomeBack", error);
+    const Json* shop = welcome != nullptr ? RecordReading::Section(*document, "shop", error) : nullptr;
+    const Json* boost = shop != nullptr ? RecordReading::Section(*document, "boost", error) : nullptr;
     if (boost == nullptr) return std::nullopt;
 
     RewardRecords records;
-    const std::optional<int32_t> cost = PositiveInt(*welcome, "diamondCost", "welcomeBack: ", error);
-    if (!cost || !ReadProfitOffers(*shop, records, error) || !ReadMultiplierOffers(*shop, records, error)) {
+    const std::optional<int32_t> cost = RecordReading::PositiveInt(*welcome, "diamondCost", "welcomeBack: ", error);
+    if (!cost || !ReadOffers(*shop, "profitOffers", "profit offer", records.profitOffers, &ReadProfitOffer, error) ||
+        !ReadOffers(*shop, "multiplierOffers", "multiplier offer", records.multiplierOffers, &ReadMultiplierOffer,
+                    error)) {
         return std::nullopt;
     }
-    const std::optional<int32_t> adSeconds = PositiveInt(*boost, "adSeconds", "boost: ", error);
+    const std::optional<int32_t> adSeconds = RecordReading::PositiveInt(*boost, "adSeconds", "boost: ", error);
     if (!adSeconds) return std::nullopt;
     records.welcomeDiamondCost = *cost;
     records.boostAdSeconds = *adSeconds;
@@ -116,15 +78,7 @@ std::optional<RewardRecords> RewardRecords::FromJson(const std::string& text, st
 }
 
 std::optional<RewardRecords> RewardRecords::LoadFile(const std::filesystem::path& path, std::string* error) {
-    const std::optional<std::string> text = FileSystem::ReadTextFile(path);
-    if (!text) {
-        Fail(error, path.string() + ": cannot be read");
-        return std::nullopt;
-    }
-    std::string fault;
-    std::optional<RewardRecords> records = FromJson(*text, &fault);
-    if (!records) Fail(error, path.string() + ": " + fault);
-    return records;
+    return RecordReading::LoadFile(path, error, &RewardRecords::FromJson);
 }
 
 } // namespace lumo

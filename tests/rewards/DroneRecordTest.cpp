@@ -62,6 +62,33 @@ INSTANTIATE_TEST_SUITE_P(
         FaultCase{R"({"drone": {"intervalSeconds": 30, "profitSeconds": [30, 60], "diamondReward": 2}})",
                   "adRewardFactor"}));
 
+// The whole fault line, so a designer reading it knows the bound as well as the field.
+TEST(DroneRecordTest, AFaultLineNamesTheFieldAndWhatItShouldBe) {
+    struct Case {
+        std::string from; // a piece of kValid
+        std::string to;   // what it becomes
+        std::string fault;
+    };
+    const Case cases[] = {
+        {R"("intervalSeconds": 45)", R"("intervalSeconds": 0.5)", "drone: \"intervalSeconds\" should be a number of at least 1"},
+        {R"("intervalSeconds": 45)", R"("intervalSeconds": "45")", "drone: \"intervalSeconds\" should be a number of at least 1"},
+        {R"([20, 90])", R"([20, -90])", "drone: \"profitSeconds[1]\" should be a whole number above 0"},
+        {R"([20, 90])", R"([20, 90, 120])",
+         "drone: \"profitSeconds\" should list two stretches: the short and the long money drone"},
+        {R"("diamondReward": 3)", R"("diamondReward": 3e10)", "drone: \"diamondReward\" should be a whole number above 0"},
+        {R"(, "adRewardFactor": 4)", "", "drone: \"adRewardFactor\" should be a number of at least 1"},
+    };
+    for (const Case& c : cases) {
+        std::string text = kValid;
+        const size_t at = text.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.from;
+        text.replace(at, c.from.size(), c.to);
+        std::string error;
+        EXPECT_FALSE(DroneRecord::FromJson(text, &error).has_value()) << c.to;
+        EXPECT_EQ(error, c.fault) << c.to;
+    }
+}
+
 TEST(DroneRecordTest, FileFaultNamesTheFile) {
     TempFolder folder;
     const std::filesystem::path path = folder.Path() / "rewards.json";
