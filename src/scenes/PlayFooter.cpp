@@ -1,5 +1,5 @@
-// The footer: the information, shop and renovation tabs along the bottom of the screen. The shop
-// and the renovation have no screens in this build yet, so their tabs are kept but hidden.
+// The footer: the information, shop and renovation tabs along the bottom of the screen. The
+// renovation has no screen in this build yet, so its tab is kept but hidden.
 #include "scenes/PlayScene.h"
 
 #include "platform/scene/SceneObject.h"
@@ -28,7 +28,7 @@ void PlayScene::BuildFooter() {
                                   {0.0f, kFooterHeight});
     AddImage(*parts.footer, "art/ui/footer.svg");
     parts.infoButton = Tab(*parts.footer, "info", -210.0f, "art/ui/info.svg");
-    Tab(*parts.footer, "shop", 10.0f, "art/ui/shop.svg")->object().SetActive(false);
+    parts.rewards.shopButton = Tab(*parts.footer, "shop", 10.0f, "art/ui/shop.svg");
     Tab(*parts.footer, "renovation", 230.0f, "art/ui/renovation.svg")->object().SetActive(false);
 }
 

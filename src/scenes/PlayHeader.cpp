@@ -1,5 +1,6 @@
 // The header: settings on the left, the money in the centre well, the diamonds on the right, and
-// below them the tower-wide buy-amount button.
+// below them the tower-wide buy-amount button on the left and the x3 boost and lucky-wheel
+// buttons on the right.
 #include "scenes/PlayScene.h"
 
 #include "notation/CurrencyDisplay.h"
@@ -21,6 +22,25 @@ constexpr Vector2 kMoneySize{416.0f, 72.0f};
 constexpr Vector2 kDiamondsAt{287.0f, 23.0f};
 constexpr Vector2 kBuyAmountAt{-276.0f, -50.0f};
 constexpr Vector2 kBuyAmountSize{118.0f, 50.0f};
+// The round reward buttons hang from the header's lower edge, on the right.
+constexpr Vector2 kBoostAt{196.0f, -52.0f};
+constexpr Vector2 kWheelAt{296.0f, -52.0f};
+constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
+
+// A round reward button with the time left across its foot; the label is switched on while its
+// timer runs.
+Button* RoundButton(SceneObject& header, std::string name, Vector2 at, const std::string& icon, Label** overlay) {
+    Button* button = MakeButton(header, std::move(name), at, kRoundButtonSize, icon);
+    SceneObject* text = MakeRectObject(button->object(), "durationOverlay", {0.0f, -34.0f}, {110.0f, 28.0f});
+    *overlay = AddLabel(*text, "", 20.0f, PlayScene::kWarmWhite);
+    (*overlay)->SetBold(true);
+    (*overlay)->SetWordWrap(false);
+    (*overlay)->raycastTarget = false;
+    // A dark edge keeps the clock readable over the bright icon.
+    (*overlay)->shadowColor = PlayScene::kInk;
+    (*overlay)->SetEnabled(false);
+    return button;
+}
 
 } // namespace
 
@@ -50,6 +70,13 @@ void PlayScene::BuildHeader() {
                                    "+1", 24.0f);
     parts.buyAmountLabel = buyAmount->object().FindChild("label")->GetComponent<Label>();
     parts.buyAmountLabel->SetColor(kInk);
+    BuildRewardButtons();
+}
+
+void PlayScene::BuildRewardButtons() {
+    RewardParts& r = parts.rewards;
+    r.boostButton = RoundButton(*parts.header, "boost", kBoostAt, "art/rewards/boost-x3.svg", &r.boostOverlay);
+    r.wheelButton = RoundButton(*parts.header, "wheel", kWheelAt, "art/rewards/wheel-button.svg", &r.wheelOverlay);
 }
 
 } // namespace lumo

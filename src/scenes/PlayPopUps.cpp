@@ -1,6 +1,7 @@
-// The four pop-up stacks over the screen and the panels they show: the footer's information
-// screen, the settings and the store review prompt. The stacks' layers are drawn over the tower;
-// the footer-tab stack sits under the footer so its tabs stay in reach.
+// The pop-up stacks over the screen (the four the back key knows and the welcome back's own) and
+// the panels they show here: the footer's information screen, the settings and the store review
+// prompt. The stacks' layers are drawn over the tower; the footer-tab stack sits under the footer
+// so its tabs stay in reach. The rewards' panels are laid out in PlayRewards.cpp and its siblings.
 #include "scenes/PlayScene.h"
 
 #include "economy/DataManagerComponent.h"
@@ -40,6 +41,9 @@ void PlayScene::BuildPopUpLayers() {
     parts.footerTabPopUp->object().SetSiblingIndex(parts.footer->SiblingIndex());
     parts.globalPopUp = BuildPopUpLayer(root, "globalPopUp", true);
     parts.phoneUIPopUp = BuildPopUpLayer(root, "phoneUIPopUp", true);
+    // The welcome back has a stack of its own, under the child stack so that a notice ("too few
+    // diamonds") comes up over it.
+    parts.rewards.welcomePopUp = BuildPopUpLayer(root, "welcomePopUp", true);
     parts.childPopUp = BuildPopUpLayer(root, "childPopUp", true);
 }
 

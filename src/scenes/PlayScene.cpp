@@ -37,6 +37,7 @@ enum Step {
     kBase,
     kFooter,
     kPopUps,
+    kRewards,   // the rewards' screens, on the stacks
     kWiring,
     kStepCount
 };
@@ -84,10 +85,12 @@ void PlayScene::BuildStep(Scene& scene, int step) {
         BuildReviewPanel();
         BuildInfoPanel();
         break;
+    case kRewards: BuildRewardScreens(); break;
     case kWiring:
         WireServices();
         WireTower();
         WirePopUps();
+        WireRewards();
         break;
     default: break;
     }

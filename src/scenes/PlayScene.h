@@ -2,12 +2,16 @@
 #include "platform/Color.h"
 #include "platform/Math.h"
 #include "platform/scene/Engine.h"
+#include "rewards/DroneRecord.h"
+#include "rewards/RewardRecords.h"
+#include "rewards/WheelRecord.h"
 #include "services/GameSettings.h"
 
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +23,20 @@ class Button;
 class Clock;
 class CurrencyDisplay;
 class DataManagerComponent;
+class DeviceStatus;
+class DiamondManager;
+class DroneManager;
+class FreeMultiplierManager;
+class GameEvent;
+class MobileAdsScript;
+class MultiplierShopItem;
+class ProfitShopItem;
+class RewardedAdRequest;
+class ParticleScript;
+class SpinnerManager;
+class SpinnerTarget;
+class VideoAdsManager;
+class WelcomeBackUIManager;
 class FigureAnimationController;
 class FloorManager;
 class GlobalHostManager;
@@ -29,7 +47,9 @@ class Label;
 class PopUpItem;
 class PopUpManager;
 class PreferenceStore;
+class PrimaryAdNetwork;
 class SceneObject;
+class SecondAdNetwork;
 class ScrollView;
 class SkeletonData;
 class TowerManager;
@@ -45,7 +65,12 @@ struct PlayServices {
     std::filesystem::path dataFolder;      // data/: records, tables, art, skeletons
     UrlOpener& urlOpener;                  // the review prompt's store page
     AnalyticsService* analytics = nullptr; // null: no analytics events are sent
-    GameSettings settings;                 // the store link
+    GameSettings settings;                 // the store link and the advertising settings
+    // The ad networks the adapters call; null: the scene serves both from the built-in test ad
+    // network, set up by settings.ads.
+    PrimaryAdNetwork* primaryAds = nullptr;
+    SecondAdNetwork* secondAds = nullptr;
+    DeviceStatus* device = nullptr;        // network reachability; null: the desktop's own answers
 };
 
 // The authored play scene (root "play"): the header with the money, the buy amount and the
@@ -99,6 +124,133 @@ private:
         CurrencyDisplay* price = nullptr;
     };
 
+    // A button with the text on it that the code rewrites.
+    struct CaptionButton {
+        Button* button = nullptr;
+        Label* caption = nullptr;
+    };
+
+    // The shop's offers as the scene lays them out; the records say what each one sells.
+    struct ShopOfferParts {
+        SceneObject* card = nullptr;
+        Label* header = nullptr;
+        Label* price = nullptr;            // the price on the buy button
+        Button* buy = nullptr;
+        Image* picture = nullptr;
+        CurrencyDisplay* amount = nullptr; // profit offers only
+    };
+
+    // One slice of the lucky wheel: its picture and its prize text, turning with the wheel.
+    struct SliceParts {
+        SceneObject* slice = nullptr;
+        Image* icon = nullptr;
+        Label* value = nullptr;
+    };
+
+    // One drone: the carrier that flies and the picture on it that takes the tap.
+    struct DroneParts {
+        SceneObject* carrier = nullptr;
+        SceneObject* image = nullptr;
+        Button* tap = nullptr;
+    };
+
+    // The objects of the rewards: the header's buttons, the shop, the boost, the wheel, the drone,
+    // the welcome-back panels, the notices and the coin showers.
+    struct RewardParts {
+        // Header
+        Button* boostButton = nullptr;
+        Label* boostOverlay = nullptr;   // the boost's time left over its button
+        Button* wheelButton = nullptr;
+        Label* wheelOverlay = nullptr;   // the wheel's rest time over its button
+        Button* shopButton = nullptr;
+        // Shop (footer-tab stack)
+        PopUpItem* shopPanel = nullptr;
+        Button* shopClose = nullptr;
+        SceneObject* diamondRow = nullptr; // the layout around the shop's diamond counter
+        Label* shopDiamonds = nullptr;
+        Label* totalMultiplier = nullptr;
+        CurrencyDisplay* boughtProfit = nullptr; // the last profit bought, on the thank-you notice
+        std::vector<ShopOfferParts> profitOffers;
+        std::vector<ShopOfferParts> multiplierOffers;
+        // Boost (global stack)
+        PopUpItem* boostPanel = nullptr;
+        Button* boostClose = nullptr;
+        Image* boostIcon = nullptr;
+        Label* boostBody = nullptr;
+        SceneObject* boostTimerBar = nullptr;
+        Image* boostTimerFill = nullptr;
+        Label* boostTimerText = nullptr;
+        Label* boostInfo = nullptr;  // how long one advertisement runs the boost
+        CaptionButton boostWatch;
+        // Wheel (global stack) and its prize panel (child stack)
+        PopUpItem* wheelPanel = nullptr;
+        Button* wheelClose = nullptr;
+        Label* wheelLabel = nullptr;
+        SceneObject* rewardWheel = nullptr;
+        SceneObject* rewardPinWheel = nullptr;
+        SceneObject* pointer = nullptr;   // the pointer's tip, where pins click
+        std::vector<SliceParts> slices;
+        std::vector<SceneObject*> pins;
+        CaptionButton wheelWatch;         // earns a spin through an advertisement
+        CaptionButton spin;
+        SceneObject* wheelTimer = nullptr;
+        Label* wheelTimerText = nullptr;
+        SceneObject* prizePanel = nullptr; // over the wheel, inside its panel
+        Image* prizeImage = nullptr;
+        Label* prizeDescription = nullptr;
+        Label* prizeValue = nullptr;
+        Label* prizeType = nullptr;
+        CurrencyDisplay* prizeMoney = nullptr;
+        Button* prizeClaim = nullptr;
+        // Drone: the flights over the tower and the offer panel (global stack)
+        SceneObject* droneLayer = nullptr;
+        std::vector<DroneParts> drones;   // by kind: 0, 1 money, 2 diamond, 3, 4 advertisement
+        CurrencyDisplay* droneMoneyText = nullptr;
+        Label* droneDiamondText = nullptr;
+        SceneObject* droneStars = nullptr;
+        PopUpItem* dronePanel = nullptr;
+        CurrencyDisplay* droneAdsReward = nullptr;
+        Button* droneWatch = nullptr;
+        Button* droneDecline = nullptr;
+        // Welcome back: its own stack, over the others
+        PopUpManager* welcomePopUp = nullptr;
+        PopUpItem* welcomePanel = nullptr;
+        Label* welcomeTime = nullptr;
+        CurrencyDisplay* welcomeMoney = nullptr;
+        CurrencyDisplay* welcomeMoneyX2 = nullptr;
+        CurrencyDisplay* welcomeMoneyX5 = nullptr;
+        Label* welcomeX2Price = nullptr;
+        Button* welcomeX2 = nullptr;
+        Button* welcomeX5 = nullptr;
+        Button* welcomeClaim = nullptr;
+        PopUpItem* multiplyPanel = nullptr;
+        CurrencyDisplay* multiplyResult = nullptr;
+        Button* multiplyClaim = nullptr;
+        // Notices (child stack)
+        PopUpItem* diamondsShort = nullptr;
+        PopUpItem* adNotFinished = nullptr;
+        PopUpItem* adNotReady = nullptr;
+        PopUpItem* profitBought = nullptr;
+        // Coin showers, over everything but the advertisement
+        SceneObject* particleLayer = nullptr;
+        SceneObject* fountainAt = nullptr;
+        SceneObject* coinTemplate = nullptr;
+        SceneObject* banknoteTemplate = nullptr;
+        SceneObject* coinParent = nullptr;   // the coins in flight
+        // The components, once wired, for the others that refer to them.
+        GameEvent* resumeEvent = nullptr;
+        GameEvent* diamondsShortEvent = nullptr;
+        ParticleScript* particles = nullptr;
+        DiamondManager* diamondCounter = nullptr; // the header's
+        FreeMultiplierManager* boost = nullptr;
+        WelcomeBackUIManager* welcome = nullptr;
+        SpinnerManager* spinner = nullptr;
+        SpinnerTarget* wheelBackKey = nullptr;   // the wheel as the back key sees it
+        DroneManager* drone = nullptr;
+        MobileAdsScript* mobileAds = nullptr;
+        VideoAdsManager* videoAds = nullptr;
+    };
+
     // The objects one build step leaves for a later one to wire.
     struct Parts {
         SceneObject* root = nullptr;
@@ -141,6 +293,7 @@ private:
         Button* reviewYes = nullptr;
         Button* reviewLater = nullptr;
         Button* reviewNo = nullptr;
+        RewardParts rewards;
     };
 
     // Step builders, one file each (PlayScene.cpp, PlayHeader.cpp, ...).
@@ -163,6 +316,41 @@ private:
     void BuildSettingsPanel();
     void BuildReviewPanel();
     void BuildInfoPanel();
+    // The rewards' screens (PlayRewards.cpp, PlayShop.cpp, PlayWheel.cpp, PlayDrone.cpp,
+    // PlayWelcome.cpp), laid out in one step and wired in the last.
+    void BuildRewardButtons();
+    void BuildRewardScreens();
+    void BuildShopPanel();
+    ShopOfferParts BuildShopOffer(SceneObject& panel, std::string name, Vector2 position, const std::string& picture);
+    void BuildBoostPanel();
+    void BuildWheelPanel();
+    void BuildWheelParts(SceneObject& panel);
+    void BuildPrizePanel();
+    void BuildDrones();
+    void BuildDronePanel();
+    void BuildWelcomePanels();
+    void BuildMultiplyPanel();
+    // A notice of the child stack: a title, a line of text and its OK button, which closes it.
+    PopUpItem* BuildNotice(std::string name, const std::string& title, const std::string& message);
+    void BuildParticleLayer();
+    // Reads the authored reward values; a file that cannot be read leaves its rewards out.
+    void ReadRewardRecords();
+    void WireRewards();
+    void WireAds(SceneObject& holder);
+    void WireShop();
+    std::vector<ProfitShopItem*> MakeProfitItems();
+    std::vector<MultiplierShopItem*> MakeMultiplierItems();
+    void WireBoost();
+    void WireWheel();
+    SpinnerManager* MakeSpinner();
+    void WireDrone();
+    void WireWelcome();
+    void WireRewardBackKey();
+    void SeedRewardDraws();
+    // Shows a notice of the child stack.
+    std::function<void()> ShowNotice(PopUpItem* notice) const;
+    // The notices for an advertisement that was not ready or was closed before its reward.
+    void ConnectAdNotices(RewardedAdRequest& request) const;
     void WireServices();
     void WireReviewPrompt(SceneObject& holder);
     void WireTower();
@@ -191,6 +379,9 @@ private:
     PlayServices services;
     std::string problem;
     Parts parts;
+    std::optional<RewardRecords> rewardRecords; // welcome back, shop and boost
+    std::optional<WheelRecord> wheelRecord;
+    std::optional<DroneRecord> droneRecord;
     std::shared_ptr<const SkeletonData> figureData;
 };
 

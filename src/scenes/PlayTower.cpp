@@ -220,13 +220,6 @@ void PlayScene::WireTower() {
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
         towerManager->SetNextBuy();
     });
-    // The diamond counter follows the money display's refresh.
-    Label* diamonds = parts.diamonds;
-    tower.OnCurrencyUpdated.Connect([diamonds] {
-        if (const DataManager* data = DataManager::Instance()) {
-            diamonds->SetText(std::to_string(data->localSave.ownedDiamond));
-        }
-    });
 }
 
 } // namespace lumo

@@ -70,7 +70,10 @@ TEST_F(PlayScreenshotTest, ATowerWithAWorkingHostMovesOnItsOwn) {
     std::string err;
     ASSERT_EQ(PlayInWindow("expect-text play/tower/floor-1/level 12\n"
                            "expect-shown play/tower/floor-2/door/firstBuy\n"
-                           "wait 0.3\n"
+                           // The save is 100 s old: the welcome back comes first; its coins fly out.
+                           "expect-shown play/welcomePopUp/welcomePanel\n"
+                           "key back\n"
+                           "wait 1.5\n"
                            "screenshot play-host-1.png\n"
                            "wait 0.4\n"
                            "screenshot play-host-2.png\n",

@@ -42,9 +42,9 @@ TEST_F(PlaySceneTest, EveryPathScriptsRelyOnExists) {
     for (const std::string& path : paths) EXPECT_NE(run->Find(path), nullptr) << path;
     // The money display's main label holds the amount.
     EXPECT_EQ(run->Text("play/header/money").rfind("Rp", 0), 0u) << run->Text("play/header/money");
-    // Only the information tab is offered for now.
+    // The information and shop tabs are offered; the renovation has no screen yet.
     EXPECT_TRUE(run->Shown("play/footer/info"));
-    EXPECT_FALSE(run->Shown("play/footer/shop"));
+    EXPECT_TRUE(run->Shown("play/footer/shop"));
     EXPECT_FALSE(run->Shown("play/footer/renovation"));
 }
 

@@ -1,0 +1,134 @@
+// The rewards in a real window under Xvfb: scripts take screenshots (kept as test artefacts in
+// test-artifacts/rewards-*.png) of the welcome back two hours after the golden save, the shop,
+// the test network's advertisement and the lucky wheel turning; each is checked for what it
+// must show at known places.
+#include "GameRun.h"
+#include "CanvasShot.h"
+
+#include "platform/FileSystem.h"
+#include "platform/PreferenceStore.h"
+
+namespace lumo::test {
+namespace {
+
+// The golden save was written at 1,700,000,000: floor 1 at level 12 with its host, 25 diamonds.
+constexpr int64_t kTwoHoursLater = 1'700'000'000 + 7200;
+// A panel of the information screen's size covers the middle of the canvas.
+constexpr Area kWidePanel{0.0f, -20.0f, 600.0f, 800.0f};
+constexpr Area kMoneyWell{0.0f, 587.0f, 300.0f, 56.0f};
+constexpr Area kWheel{0.0f, 70.0f, 440.0f, 440.0f};
+
+class PlayRewardsScreenshotTest : public GameRun {
+protected:
+    void SetUp() override {
+        GameRun::SetUp();
+        if (RunCommand("command -v xvfb-run >/dev/null", nullptr) != 0) {
+            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the screenshot test needs it";
+        }
+        artefacts = LUMO_TEST_ARTIFACT_DIR;
+        std::filesystem::create_directories(artefacts);
+        StoreSave(std::filesystem::path(LUMO_TEST_FIXTURE_DIR) / "golden-save.json");
+    }
+
+    // The game in a 540 x 960 window; screenshots named in the script land in the artefacts.
+    int PlayInWindow(const std::string& script, std::string* err) {
+        WriteFile(folder / "run.lumo", script);
+        // The X libraries keep allocations to the end of the process; the leak checks are the unit tests'.
+        return RunCommand("cd " + artefacts.string() +
+                              " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " +
+                              LUMO_TOWER_BINARY " --window 540x960 --data-dir " LUMO_TEST_DATA_DIR " --save-dir " +
+                              (folder / "save").string() + " --clock " + std::to_string(kTwoHoursLater) +
+                              " --script " + (folder / "run.lumo").string(),
+                          err);
+    }
+
+    void StoreSave(const std::filesystem::path& saveFile) {
+        const std::optional<std::string> text = FileSystem::ReadTextFile(saveFile);
+        ASSERT_TRUE(text) << saveFile;
+        std::string error;
+        const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &error);
+        ASSERT_TRUE(store) << error;
+        ASSERT_TRUE(store->SetString("localSave", *text));
+    }
+
+    static int All(const CanvasShot& shot, Area a) { return shot.Count(a, [](Rgb) { return true; }); }
+
+    std::filesystem::path artefacts;
+};
+
+TEST_F(PlayRewardsScreenshotTest, TheWelcomeBackAndTheShop) {
+    std::string err;
+    // Two hours after the save, and the 3 s the logo and the loading screen take.
+    ASSERT_EQ(PlayInWindow("wait 0.5\n"
+                           "expect-text play/welcomePopUp/welcomePanel/time 2 Jam 3 Detik\n"
+                           "screenshot rewards-welcome.png\n"
+                           "tap play/welcomePopUp/welcomePanel/claim\n"
+                           "wait 1.5\n"
+                           "tap play/footer/shop\n"
+                           "wait 0.5\n"
+                           "expect-text play/footerTabPopUp/shopPanel/diamonds/text 25\n"
+                           "screenshot rewards-shop.png\n",
+                           &err),
+              0)
+        << err;
+    const CanvasShot welcome(artefacts / "rewards-welcome.png");
+    const CanvasShot shop(artefacts / "rewards-shop.png");
+    ASSERT_TRUE(welcome.ok() && shop.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
+    // The welcome back: the gold amount across the foot of its picture, the gold x2 offer, the
+    // green x5 and claim buttons, over a dimmed screen.
+    EXPECT_GT(welcome.Count({0.0f, 95.0f, 440.0f, 60.0f}, Gold), 150) << "the amount earned while away";
+    EXPECT_GT(welcome.Count({0.0f, -110.0f, 300.0f, 90.0f}, Gold), 800) << "the x2 offer";
+    EXPECT_GT(welcome.Count({0.0f, -222.0f, 300.0f, 90.0f}, Green), 800) << "the x5 offer";
+    EXPECT_GT(welcome.Count({0.0f, 587.0f, 200.0f, 50.0f}, Dark), 600) << "the dim over the header";
+    // The shop: its light body, five offer cards with green buy buttons, gold amounts on them.
+    const int all = All(shop, kWidePanel);
+    EXPECT_GT(shop.Count(kWidePanel, Light), all / 6) << "the panel";
+    EXPECT_GT(shop.Count({0.0f, 73.0f, 640.0f, 40.0f}, Green), 900) << "the profit offers' buy buttons";
+    EXPECT_GT(shop.Count({0.0f, -297.0f, 420.0f, 40.0f}, Green), 600) << "the multipliers' buy buttons";
+    EXPECT_GT(shop.Count({0.0f, 117.0f, 640.0f, 30.0f}, Gold), 120) << "the profit amounts";
+    EXPECT_GE(shop.Colours(kWidePanel), 12) << "cards with pictures, not flat boxes";
+}
+
+TEST_F(PlayRewardsScreenshotTest, TheAdvertisementAndTheWheelTurning) {
+    std::string err;
+    ASSERT_EQ(PlayInWindow("tap play/welcomePopUp/welcomePanel/claim\n"
+                           "wait 1.5\n"
+                           "tap play/header/wheel\n"
+                           "wait 0.5\n"
+                           "screenshot rewards-wheel-rest.png\n"
+                           "tap play/globalPopUp/spinnerPanel/buttons/watch\n"
+                           "wait 1\n"
+                           "expect-text play/ad-view/title Iklan\n"
+                           "screenshot rewards-ad.png\n"
+                           "wait 4.5\n"
+                           "tap play/ad-view/close\n"
+                           "wait 0.2\n"
+                           "tap play/globalPopUp/spinnerPanel/buttons/spin\n"
+                           // Mid-turn: at full speed a whole second would be a whole turn.
+                           "wait 0.9\n"
+                           "screenshot rewards-wheel-spin-1.png\n"
+                           "wait 0.05\n"
+                           "screenshot rewards-wheel-spin-2.png\n",
+                           &err),
+              0)
+        << err;
+    const CanvasShot rest(artefacts / "rewards-wheel-rest.png");
+    const CanvasShot ad(artefacts / "rewards-ad.png");
+    const CanvasShot spin1(artefacts / "rewards-wheel-spin-1.png");
+    const CanvasShot spin2(artefacts / "rewards-wheel-spin-2.png");
+    ASSERT_TRUE(rest.ok() && ad.ok() && spin1.ok() && spin2.ok())
+        << "screenshots missing or of the wrong size, see " << artefacts;
+    // The advertisement covers everything, the header's money too, with a bright picture.
+    EXPECT_EQ(ad.Count(kMoneyWell, Gold), 0) << "the header shows through the advertisement";
+    EXPECT_GE(ad.Colours({0.0f, 0.0f, 700.0f, 1200.0f}), 12);
+    EXPECT_GT(ad.Differences(rest, {0.0f, 0.0f, 700.0f, 1200.0f}), 40000) << "the advertisement is not on top";
+    // The wheel: many colours (eight slices and their pictures), and it turns between two shots
+    // 50 ms apart while the screen around it stays put.
+    EXPECT_GE(spin1.Colours(kWheel), 16);
+    EXPECT_GT(spin1.Differences(spin2, kWheel), 2000) << "the wheel does not turn";
+    EXPECT_LT(spin1.Differences(spin2, {0.0f, -340.0f, 300.0f, 90.0f}), 50) << "the buttons under the wheel move";
+    EXPECT_LT(rest.Differences(spin1, {0.0f, 80.0f, 40.0f, 40.0f}), 60) << "the hub turns with the wheel";
+}
+
+} // namespace
+} // namespace lumo::test
