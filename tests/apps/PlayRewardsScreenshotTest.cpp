@@ -127,7 +127,8 @@ TEST_F(PlayRewardsScreenshotTest, TheAdvertisementAndTheWheelTurning) {
     EXPECT_GE(spin1.Colours(kWheel), 16);
     EXPECT_GT(spin1.Differences(spin2, kWheel), 2000) << "the wheel does not turn";
     EXPECT_LT(spin1.Differences(spin2, {0.0f, -340.0f, 300.0f, 90.0f}), 50) << "the buttons under the wheel move";
-    EXPECT_LT(rest.Differences(spin1, {0.0f, 80.0f, 40.0f, 40.0f}), 60) << "the hub turns with the wheel";
+    // The hub stands still over the turning wheel (its middle, well inside its 54-unit radius).
+    EXPECT_LT(rest.Differences(spin1, {0.0f, 40.0f, 40.0f, 40.0f}), 20) << "the hub turns with the wheel";
 }
 
 } // namespace

@@ -62,55 +62,22 @@ const RewardRecords& Records() {
     return records;
 }
 
-// One launch of the game, as PlayRun, but with the advertisement layer set up as the program
-// sets it up, a physics world and a sound device whose calls the test reads.
-class RewardsRun {
+// The sound device and network answer a rewards run is built with; they outlive its scene.
+struct RewardsDevices {
+    OnlineDevice device;
+    HeadlessAudio audio;
+};
+
+// One launch of the game, as PlayRun, with the shipped advertisement settings in a chosen mode
+// and a sound device whose calls the test reads.
+class RewardsRun : private RewardsDevices, public PlayRun {
 public:
     RewardsRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now)
-        : settings(std::move(gameSettings)), store(PreferenceStore::Open(saveFolder / "prefs.db")), clock(now) {
-        HeadlessPlatformOptions options;
-        options.dataFolder = LUMO_TEST_DATA_DIR;
-        headless = std::make_unique<HeadlessPlatform>(engine, options);
-        ui = std::make_unique<UiSystem>(engine, headless->input(), &headless->renderer());
-        ui->managesFrames = true;
-        PlayServices services{*store, clock, &audio, LUMO_TEST_DATA_DIR, opener, nullptr, settings};
-        services.device = &device;
-        recipe = std::make_unique<PlayScene>(std::move(services));
-        engine.LoadScene(*recipe);
+        : PlayRun(saveFolder, PlayRunSetup{LUMO_TEST_DATA_DIR, gameSettings, now, &audio, &device}),
+          settings(std::move(gameSettings)) {
         Frames(3);
     }
-    ~RewardsRun() {
-        engine.SetScene(nullptr);
-        ui.reset();
-    }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) headless->RunFrame();
-    }
-    void Wait(double seconds) { headless->Advance(seconds); }
-    SceneObject* Find(const std::string& path) const { return engine.scene()->Find(path); }
-    bool Shown(const std::string& path) const {
-        SceneObject* o = Find(path);
-        return o != nullptr && o->activeInHierarchy();
-    }
-    // A press and release through hit-testing: false when something else lies on top.
-    bool Tap(const std::string& path) {
-        SceneObject* target = Find(path);
-        if (target == nullptr || !target->activeInHierarchy()) return false;
-        const SceneObject* hit = ui->Tap(*target);
-        Frames(1);
-        for (const SceneObject* o = hit; o != nullptr; o = o->parent()) {
-            if (o == target) return true;
-        }
-        return false;
-    }
-    std::string Text(const std::string& path) const {
-        SceneObject* o = Find(path);
-        if (o == nullptr) return "<missing " + path + ">";
-        if (auto* label = o->GetComponent<Label>()) return label->PlainText();
-        if (auto* label = o->GetComponentInChildren<Label>()) return label->PlainText();
-        return "<no text at " + path + ">";
-    }
     void PressBack() {
         headless->input().PushBack();
         Frames(2);
@@ -134,16 +101,6 @@ public:
     double Money() const { return Data().localSave.primaryCurrency->amount; }
 
     GameSettings settings;
-    std::unique_ptr<PreferenceStore> store;
-    ManualClock clock;
-    RecordingUrlOpener opener;
-    OnlineDevice device;
-    HeadlessAudio audio;
-    Engine engine;
-    PhysicsWorld physics{engine};
-    std::unique_ptr<HeadlessPlatform> headless;
-    std::unique_ptr<UiSystem> ui;
-    std::unique_ptr<PlayScene> recipe;
 };
 
 class PlayRewardsTest : public ::testing::Test {

@@ -12,17 +12,22 @@
 #include "platform/PreferenceStore.h"
 #include "platform/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace lumo {
+
+class AudioDevice;
+class DeviceStatus;
 
 constexpr int64_t kNow = 1'700'000'000;
 
@@ -35,21 +40,37 @@ public:
     std::vector<std::string> opened;
 };
 
-// One run of the game on the play scene: engine, headless driver, interface, store and clock.
-// Several runs may share a store folder, as launches of the game share the player's data.
+// What a run is built with beyond its save folder; the defaults are a plain launch now.
+struct PlayRunSetup {
+    std::filesystem::path dataFolder = LUMO_TEST_DATA_DIR;
+    GameSettings settings;           // the store link and the advertisement settings
+    int64_t now = kNow;              // the wall clock at start
+    AudioDevice* audio = nullptr;    // null: the scene records sound calls on its own
+    DeviceStatus* device = nullptr;  // null: the desktop's own answers
+};
+
+// One run of the game on the play scene: engine, headless driver, interface, physics, store and
+// clock. Several runs may share a store folder, as launches of the game share the player's data.
 class PlayRun {
 public:
-    explicit PlayRun(const std::filesystem::path& saveFolder,
-                     const std::filesystem::path& dataFolder = LUMO_TEST_DATA_DIR)
-        : store(PreferenceStore::Open(saveFolder / "prefs.db")), clock(kNow) {
+    explicit PlayRun(const std::filesystem::path& saveFolder, PlayRunSetup setup = {})
+        : store(PreferenceStore::Open(saveFolder / "prefs.db")), clock(setup.now) {
         HeadlessPlatformOptions options;
-        options.dataFolder = dataFolder;
+        options.dataFolder = setup.dataFolder;
         headless = std::make_unique<HeadlessPlatform>(engine, options);
         ui = std::make_unique<UiSystem>(engine, headless->input(), &headless->renderer());
         ui->managesFrames = true;
-        PlayServices services{*store, clock, nullptr, dataFolder, opener, nullptr, GameSettings{}};
+        PlayServices services{*store, clock, setup.audio, setup.dataFolder, opener, nullptr, std::move(setup.settings)};
+        services.device = setup.device;
         recipe = std::make_unique<PlayScene>(std::move(services));
         engine.LoadScene(*recipe);
+    }
+    explicit PlayRun(const std::filesystem::path& saveFolder, const std::filesystem::path& dataFolder)
+        : PlayRun(saveFolder, WithData(dataFolder)) {}
+    static PlayRunSetup WithData(const std::filesystem::path& dataFolder) {
+        PlayRunSetup setup;
+        setup.dataFolder = dataFolder;
+        return setup;
     }
     ~PlayRun() {
         engine.SetScene(nullptr);
@@ -98,6 +119,7 @@ public:
     ManualClock clock;
     RecordingUrlOpener opener;
     Engine engine;
+    PhysicsWorld physics{engine}; // the lucky wheel's bodies
     std::unique_ptr<HeadlessPlatform> headless;
     std::unique_ptr<UiSystem> ui;
     std::unique_ptr<PlayScene> recipe;
