@@ -100,7 +100,7 @@ void PlayScene::BuildWheelPanel() {
     SceneObject* buttons = MakeRectObject(*panel, "buttons", kButtonsAt, kButtonSize);
     r.wheelWatch.button = MakeButton(*buttons, "watch", {}, kButtonSize, "art/ui/button-ad.svg");
     r.wheelWatch.caption =
-        Text(r.wheelWatch.button->object(), "label", {32.0f, 4.0f}, {230.0f, 60.0f}, "PUTAR GRATIS", 30.0f, kWarmWhite);
+        Text(r.wheelWatch.button->object(), "label", {42.0f, 4.0f}, {210.0f, 60.0f}, "PUTAR GRATIS", 26.0f, kWarmWhite);
     r.spin.button = MakeButton(*buttons, "spin", {}, kButtonSize, "art/ui/button-gold.svg");
     r.spin.caption = Text(r.spin.button->object(), "label", {0.0f, 4.0f}, {280.0f, 60.0f}, "PUTAR!", 38.0f, kInk);
     r.spin.caption->shadowColor.reset();
