@@ -2,6 +2,7 @@
 
 #include "devtools/FormatCommand.h"
 #include "devtools/LoadCommand.h"
+#include "devtools/NotificationsCommand.h"
 #include "devtools/SimCommand.h"
 
 #include <ostream>
@@ -16,7 +17,9 @@ constexpr const char* kUsage =
     "  load [--data-dir D] --save FILE --now T\n"
     "                               load a save text at clock T as the game would; print the result\n"
     "  sim --hours H [--strategy NAME] [--seed N] [--json] [--data-dir D]\n"
-    "                               play the real economy headless with a bot and print its timeline\n";
+    "                               play the real economy headless with a bot and print its timeline\n"
+    "  notifications [--save-dir D]\n"
+    "                               list the pending local notifications (id, due UTC, title, text, channel)\n";
 
 } // namespace
 
@@ -29,6 +32,7 @@ int RunLumoDev(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (args[0] == "format") return RunFormatCommand(rest, out, err);
     if (args[0] == "load") return RunLoadCommand(rest, out, err);
     if (args[0] == "sim") return RunSimCommand(rest, out, err);
+    if (args[0] == "notifications") return RunNotificationsCommand(rest, out, err);
     err << "lumo-dev: unknown command \"" << args[0] << "\"\n" << kUsage;
     return 2;
 }
