@@ -2,11 +2,8 @@
 // test-artifacts/rewards-*.png) of the welcome back two hours after the golden save, the shop,
 // the test network's advertisement and the lucky wheel turning; each is checked for what it
 // must show at known places.
-#include "GameRun.h"
 #include "CanvasShot.h"
-
-#include "platform/FileSystem.h"
-#include "platform/PreferenceStore.h"
+#include "WindowRun.h"
 
 namespace lumo::test {
 namespace {
@@ -18,42 +15,17 @@ constexpr Area kWidePanel{0.0f, -20.0f, 600.0f, 800.0f};
 constexpr Area kMoneyWell{0.0f, 587.0f, 300.0f, 56.0f};
 constexpr Area kWheel{0.0f, 70.0f, 440.0f, 440.0f};
 
-class PlayRewardsScreenshotTest : public GameRun {
+class PlayRewardsScreenshotTest : public WindowRun {
 protected:
     void SetUp() override {
-        GameRun::SetUp();
-        if (RunCommand("command -v xvfb-run >/dev/null", nullptr) != 0) {
-            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the screenshot test needs it";
-        }
-        artefacts = LUMO_TEST_ARTIFACT_DIR;
-        std::filesystem::create_directories(artefacts);
+        WindowRun::SetUp();
+        if (IsSkipped()) return;
         StoreSave(std::filesystem::path(LUMO_TEST_FIXTURE_DIR) / "golden-save.json");
     }
-
-    // The game in a 540 x 960 window; screenshots named in the script land in the artefacts.
     int PlayInWindow(const std::string& script, std::string* err) {
-        WriteFile(folder / "run.lumo", script);
-        // The X libraries keep allocations to the end of the process; the leak checks are the unit tests'.
-        return RunCommand("cd " + artefacts.string() +
-                              " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " +
-                              LUMO_TOWER_BINARY " --window 540x960 --data-dir " LUMO_TEST_DATA_DIR " --save-dir " +
-                              (folder / "save").string() + " --clock " + std::to_string(kTwoHoursLater) +
-                              " --script " + (folder / "run.lumo").string(),
-                          err);
+        return WindowRun::PlayInWindow(script, kTwoHoursLater, err);
     }
-
-    void StoreSave(const std::filesystem::path& saveFile) {
-        const std::optional<std::string> text = FileSystem::ReadTextFile(saveFile);
-        ASSERT_TRUE(text) << saveFile;
-        std::string error;
-        const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(store->SetString("localSave", *text));
-    }
-
     static int All(const CanvasShot& shot, Area a) { return shot.Count(a, [](Rgb) { return true; }); }
-
-    std::filesystem::path artefacts;
 };
 
 TEST_F(PlayRewardsScreenshotTest, TheWelcomeBackAndTheShop) {

@@ -1,11 +1,8 @@
 // The play scene in a real window under Xvfb: scripts take screenshots (kept as test artefacts in
 // test-artifacts/play-*.png) of the first play frame, a tower whose hosts work, the information
 // panel and its statistics tab; each is checked for what it must show at known places.
-#include "GameRun.h"
 #include "CanvasShot.h"
-
-#include "platform/PreferenceStore.h"
-#include "platform/FileSystem.h"
+#include "WindowRun.h"
 
 namespace lumo::test {
 namespace {
@@ -15,41 +12,7 @@ constexpr Area kMoneyWell{0.0f, 587.0f, 300.0f, 56.0f};
 constexpr Area kTowerBand{0.0f, 0.0f, 700.0f, 900.0f};
 constexpr Area kPanelBody{0.0f, 0.0f, 560.0f, 700.0f};
 
-class PlayScreenshotTest : public GameRun {
-protected:
-    void SetUp() override {
-        GameRun::SetUp();
-        if (RunCommand("command -v xvfb-run >/dev/null", nullptr) != 0) {
-            GTEST_SKIP() << "xvfb-run is not installed (Debian package xvfb): the screenshot test needs it";
-        }
-        artefacts = LUMO_TEST_ARTIFACT_DIR;
-        std::filesystem::create_directories(artefacts);
-    }
-
-    // The game in a 540 x 960 window; screenshots named NAME in the script land in the artefacts.
-    int PlayInWindow(const std::string& script, int64_t clock, std::string* err) {
-        WriteFile(folder / "run.lumo", script);
-        // The X libraries keep allocations to the end of the process; the leak checks are the unit tests'.
-        return RunCommand("cd " + artefacts.string() +
-                              " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " +
-                              LUMO_TOWER_BINARY " --window 540x960 --data-dir " LUMO_TEST_DATA_DIR " --save-dir " +
-                              (folder / "save").string() + " --clock " + std::to_string(clock) + " --script " +
-                              (folder / "run.lumo").string(),
-                          err);
-    }
-
-    // A save in the player's store as an earlier run would have left it.
-    void StoreSave(const std::filesystem::path& saveFile) {
-        const std::optional<std::string> text = FileSystem::ReadTextFile(saveFile);
-        ASSERT_TRUE(text) << saveFile;
-        std::string error;
-        const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &error);
-        ASSERT_TRUE(store) << error;
-        ASSERT_TRUE(store->SetString("localSave", *text));
-    }
-
-    std::filesystem::path artefacts;
-};
+using PlayScreenshotTest = WindowRun;
 
 TEST_F(PlayScreenshotTest, TheFirstPlayFrameShowsTheHeaderAndTheTower) {
     std::string err;
