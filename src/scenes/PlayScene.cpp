@@ -38,6 +38,7 @@ enum Step {
     kFooter,
     kPopUps,
     kRewards,   // the rewards' screens, on the stacks
+    kRenovation, // the renovation screen and its scene
     kWiring,
     kStepCount
 };
@@ -86,11 +87,14 @@ void PlayScene::BuildStep(Scene& scene, int step) {
         BuildInfoPanel();
         break;
     case kRewards: BuildRewardScreens(); break;
+    case kRenovation: BuildRenovationScreens(); break;
     case kWiring:
         WireServices();
         WireTower();
         WirePopUps();
         WireRewards();
+        WireRenovation();
+        WireNotifications();
         break;
     default: break;
     }

@@ -52,6 +52,7 @@ class SceneObject;
 class SecondAdNetwork;
 class ScrollView;
 class SkeletonData;
+class LocalNotificationService;
 class TowerManager;
 class UrlOpener;
 struct Padding;
@@ -71,6 +72,8 @@ struct PlayServices {
     PrimaryAdNetwork* primaryAds = nullptr;
     SecondAdNetwork* secondAds = nullptr;
     DeviceStatus* device = nullptr;        // network reachability; null: the desktop's own answers
+    // Where the game's local notifications go; null: none are scheduled.
+    LocalNotificationService* notifications = nullptr;
 };
 
 // The authored play scene (root "play"): the header with the money, the buy amount and the
@@ -251,6 +254,12 @@ private:
         VideoAdsManager* videoAds = nullptr;
     };
 
+    // The objects of the renovation: the footer's tab, the renovation screen and its confirmation,
+    // the stars-received panel, the renovation scene and the play screen's star read-out.
+    struct RenovationParts {
+        // Filled by the renovation's builders (PlayRenovation*.cpp).
+    };
+
     // The objects one build step leaves for a later one to wire.
     struct Parts {
         SceneObject* root = nullptr;
@@ -294,6 +303,7 @@ private:
         Button* reviewLater = nullptr;
         Button* reviewNo = nullptr;
         RewardParts rewards;
+        RenovationParts renovation;
     };
 
     // Step builders, one file each (PlayScene.cpp, PlayHeader.cpp, ...).
@@ -351,6 +361,11 @@ private:
     std::function<void()> ShowNotice(PopUpItem* notice) const;
     // The notices for an advertisement that was not ready or was closed before its reward.
     void ConnectAdNotices(RewardedAdRequest& request) const;
+    // The renovation (PlayRenovation*.cpp), laid out in one step and wired in the last.
+    void BuildRenovationScreens();
+    void WireRenovation();
+    // The local notifications on the services object (PlayNotifications.cpp).
+    void WireNotifications();
     void WireServices();
     void WireReviewPrompt(SceneObject& holder);
     void WireTower();

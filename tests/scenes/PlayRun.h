@@ -28,6 +28,7 @@ namespace lumo {
 
 class AudioDevice;
 class DeviceStatus;
+class LocalNotificationService;
 
 constexpr int64_t kNow = 1'700'000'000;
 
@@ -47,6 +48,7 @@ struct PlayRunSetup {
     int64_t now = kNow;              // the wall clock at start
     AudioDevice* audio = nullptr;    // null: the scene records sound calls on its own
     DeviceStatus* device = nullptr;  // null: the desktop's own answers
+    LocalNotificationService* notifications = nullptr; // null: none scheduled
 };
 
 // One run of the game on the play scene: engine, headless driver, interface, physics, store and
@@ -62,6 +64,7 @@ public:
         ui->managesFrames = true;
         PlayServices services{*store, clock, setup.audio, setup.dataFolder, opener, nullptr, std::move(setup.settings)};
         services.device = setup.device;
+        services.notifications = setup.notifications;
         recipe = std::make_unique<PlayScene>(std::move(services));
         engine.LoadScene(*recipe);
     }

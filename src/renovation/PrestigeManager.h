@@ -1,0 +1,83 @@
+#pragma once
+#include "platform/scene/Component.h"
+#include "platform/scene/Reaction.h"
+#include "renovation/PrestigeMarker.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace lumo {
+
+class DataManager;
+class Image;
+class Label;
+class SceneObject;
+class ScrollView;
+class SpecialTutorialTarget;
+
+// The renovation screen: the stars held and their revenue bonus, the stars a renovation now would
+// bring (or the money still missing for the first), the track of rating-bonus markers over its two
+// bars, and the confirmation panel with the profit-speed factor and the advertisement offer. It
+// only shows; the renovation itself is PrestigeDebug's. Owned by its object in the renovation pop-up.
+class PrestigeManager : public Component {
+public:
+    // Builds the track once (InitDisplay).
+    void Start() override;
+
+    void InitDisplay();
+    void UpdateDisplay();
+    void SetBarToCurrent();
+    // The renovate button: the confirmation panel, or the guide's low-gain warning once.
+    void ShowConfirmPanel();
+    void UpdateConfirmDisplay();
+    // The advertisement before renovating.
+    void ShowAdBeforePrestige();
+    void GetRewardFromAd();
+    void CloseAdForPrestige();
+    // At the end of this frame sets the track's horizontal normalised position.
+    void SetNormalizedPosition(float pos);
+
+    // The profit-speed factor x (rounded to one decimal, halves to even) and its text.
+    static double ProfitSpeedFactor(double upcoming, double held);
+    static std::string ProfitSpeedText(double factor);
+
+    const std::vector<PrestigeMarker*>& markerList() const { return markers; }
+    bool watchedAdFlag() const { return watchedAd; }
+
+    PrestigeMarkerTemplate ratingMarkerTemplate; // marker for a rating bonus
+    PrestigeMarkerTemplate towerMarkerTemplate;  // marker for a tower version (and the origin)
+    std::vector<std::string> towerIcons;         // tower version pictures, reached; 0 = LUMO. 1.0
+    std::vector<std::string> disabledTowerIcons; // and unreached
+    ScrollView* markerScroll = nullptr;          // the horizontal track; markers go into its content
+    Image* prestigeBar = nullptr;                // the bar under the markers (sized by the code)
+    Image* currentPrestigeBar = nullptr;         // filled: stars held now
+    Image* upcomingPrestigeBar = nullptr;        // filled: stars after renovating
+    Label* currentRatingText = nullptr;
+    Label* upcomingRatingText = nullptr;
+    SceneObject* prestigePopUp = nullptr;        // the screen's panel
+    SceneObject* confirmPanel = nullptr;
+    Label* confirmProfitSpeedText = nullptr;
+    Label* confirmUpcomingRatingText = nullptr;
+    Reaction<> onBeginWatchAd;                   // asks for the advertisement
+    Reaction<> onGetRewardFromAd;                // the advertisement paid: renovate with the larger bonus
+    Reaction<> onNotFinishWatchAd;               // closed before paying
+    double nextPrestigeRatings = 0.0;            // stars a renovation now would bring, as last shown
+
+    // Whether the primary network's rewarded advertisement is loaded; unset: never.
+    std::function<bool()> isRewardedAdLoaded;
+    // The guide's low-gain warning; null: the warning is skipped and the panel opens.
+    SpecialTutorialTarget* specialTutorial = nullptr;
+
+private:
+    PrestigeMarker* AddMarker(const PrestigeMarkerTemplate& from);
+    void UpdateTexts(double held);
+    void UpdateMarkersAndBars(double held);
+
+    DataManager* dataManager = nullptr;
+    bool watchedAd = false;              // the advertisement paid out its reward
+    std::vector<PrestigeMarker*> markers; // in track order
+    double maxPrestige = 0.0;            // kept for the authored scene; not used
+};
+
+} // namespace lumo
