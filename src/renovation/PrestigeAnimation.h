@@ -2,6 +2,9 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Reaction.h"
 #include "platform/tween/Ease.h"
+#include "platform/tween/SequenceHandle.h"
+
+#include <functional>
 
 namespace lumo {
 
@@ -20,6 +23,8 @@ public:
     static PrestigeAnimation* Instance();
 
     void OnEnable() override; // registers as Instance and remembers the view's position, once
+    void OnDestroy() override;
+    // Plays the scene; called again while it plays, it starts over from the beginning.
     void StartAnimation();
     bool isPlaying() const { return playing; }
 
@@ -43,9 +48,16 @@ public:
 private:
     void ShowRenovationView();
     void FinishAnimation();
+    // Adds a fade of the overlay (a pause of the same length when there is none) to the sequence.
+    void AppendFade(float alpha, float duration, Ease ease, std::function<void()> done);
+    // Adds the pan of the view to its top (a pause when there is no view).
+    void AppendPan();
+    // The state outside the scene: view hidden and back at its place, overlay clear, layer hidden.
+    void ResetScene();
 
     bool remembered = false; // towerNormalizedPos taken
     bool playing = false;    // a scene is running
+    SequenceHandle sequence; // the running scene's sequence
 };
 
 } // namespace lumo

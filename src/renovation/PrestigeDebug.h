@@ -32,6 +32,11 @@ public:
     Reaction<> OnGotRating;
 
 private:
+    // The game state service: the one taken at Start, or the current instance before that.
+    DataManager* Data();
+    // Money earned in this run (0 without a money record).
+    static double RunMoney(const DataManager& dm);
+
     DataManager* dataManager = nullptr;
 };
 

@@ -15,6 +15,7 @@ class Label;
 class SceneObject;
 class ScrollView;
 class SpecialTutorialTarget;
+struct RatingUpgradeData;
 
 // The renovation screen: the stars held and their revenue bonus, the stars a renovation now would
 // bring (or the money still missing for the first), the track of rating-bonus markers over its two
@@ -44,6 +45,8 @@ public:
 
     const std::vector<PrestigeMarker*>& markerList() const { return markers; }
     bool watchedAdFlag() const { return watchedAd; }
+    // The last position SetBarToCurrent asked for (before the track clamps it to 0..1).
+    float requestedPosition() const { return lastRequested; }
 
     PrestigeMarkerTemplate ratingMarkerTemplate; // marker for a rating bonus
     PrestigeMarkerTemplate towerMarkerTemplate;  // marker for a tower version (and the origin)
@@ -71,13 +74,20 @@ public:
 
 private:
     PrestigeMarker* AddMarker(const PrestigeMarkerTemplate& from);
+    void DescribeOrigin(PrestigeMarker& marker) const;
+    void DescribeRow(PrestigeMarker& marker, const RatingUpgradeData& row) const;
+    void DescribeVersion(PrestigeMarker& marker, const RatingUpgradeData& row) const;
+    void SizeBar();
     void UpdateTexts(double held);
     void UpdateMarkersAndBars(double held);
+    double HeldRatings() const;
 
     DataManager* dataManager = nullptr;
     bool watchedAd = false;              // the advertisement paid out its reward
     std::vector<PrestigeMarker*> markers; // in track order
     double maxPrestige = 0.0;            // kept for the authored scene; not used
+    bool built = false;                  // InitDisplay has made the track
+    float lastRequested = 0.0f;          // see requestedPosition
 };
 
 } // namespace lumo

@@ -28,9 +28,18 @@ public:
 private:
     // For ever: `first` once, 1 s, `second` once, 1 s.
     void StartSequence(std::string first, std::string second);
+    // The routine StartSequence starts: waits for the animation state, then loops.
+    Routine Sequence(std::string first, std::string second);
+    // Plays `name` once on defaultTrack and waits until it has completed.
+    Routine PlayOnce(std::string name);
+    // The figure's animation state now (it is replaced when the figure gets new data).
+    AnimationState* CurrentState();
+    // A crew that cannot play says so once in its life, not every time it is started.
+    void WarnOnce(const std::string& line);
 
     SkeletonFigure* figure = nullptr;      // the skeletal figure of the same object
     AnimationState* animationState = nullptr;
+    bool warned = false;                   // the crew has logged why it stays still
 };
 
 } // namespace lumo

@@ -1,0 +1,88 @@
+#include "renovation/PrestigeDebug.h"
+
+#include "economy/Currency.h"
+#include "economy/DataManager.h"
+#include "notation/NotationExtension.h"
+#include "platform/Log.h"
+#include "platform/ui/Label.h"
+#include "rewards/DroneManager.h"
+#include "tower/TowerManager.h"
+
+#include <cmath>
+#include <string>
+
+namespace lumo {
+
+void PrestigeDebug::Start() {
+    dataManager = DataManager::Instance();
+    UpdateDisplay();
+}
+
+void PrestigeDebug::UpdateDisplay() {
+    const DataManager* dm = Data();
+    if (dm == nullptr || prestigeDisplay == nullptr) return;
+    // Whole stars only: 12.9 stars read 12.
+    const double whole = std::floor(dm->localSave.currentRatings);
+    prestigeDisplay->SetText("RATING\n<size=200%>" + NotationExtension::LUMOTowerRatingFormat(whole) + "</size>");
+}
+
+void PrestigeDebug::SetText() {
+    const DataManager* dm = Data();
+    if (dm == nullptr || body == nullptr) return;
+    const double lifetimeMoney = dm->localSave.moneyTotalsOnLastPrestige + RunMoney(*dm);
+    body->SetText("Total Revenue selama bermain:\n" + NotationExtension::LUMOTowerFormat(lifetimeMoney) +
+                  "\nSaat reset akan mendapatkan:\n" +
+                  NotationExtension::LUMOTowerRatingFormat(dm->GetNextPrestigeRatings()) + " Rating");
+}
+
+void PrestigeDebug::Prestige(float bonusMultiplier) {
+    DataManager* dm = Data();
+    if (dm == nullptr) {
+        Log::Warning("PrestigeDebug: no game state service; nothing was renovated");
+        return;
+    }
+    dm->Prestige(bonusMultiplier);
+    // The reload rebuilds the model (and the stars' share of the revenue) for the new star count.
+    dm->LoadLocalData();
+    if (droneManager != nullptr) droneManager->elapsedTime = 0.0f;
+    if (towerManager != nullptr) towerManager->LoadGame();
+    UpdateDisplay();
+}
+
+void PrestigeDebug::UseDiamond(int32_t diamondCost) {
+    DataManager* dm = Data();
+    if (dm == nullptr) {
+        Log::Warning("PrestigeDebug: no game state service; no stars for diamonds");
+        return;
+    }
+    if (ratingEarnedText != nullptr) {
+        ratingEarnedText->SetText("<sprite name=\"rating_star\"> " +
+                                  NotationExtension::LUMOTowerRatingFormat(dm->GetNextPrestigeRatings()) + "!");
+    }
+    if (!dm->HaveSomeDiamonds(diamondCost)) {
+        OnDiamondNotEnough();
+        return;
+    }
+    dm->SpendDiamond(diamondCost);
+    const double stars = dm->GetNextPrestigeRatings();
+    LocalSave& save = dm->localSave;
+    // Counted as stars received for money: the next renovation gives that many fewer.
+    save.lifetimeRatingsEarned += stars;
+    save.currentRatings += stars;
+    save.lifetimeRatingWithoutPrestige += stars;
+    save.moneyTotalsOnLastDiamondPrestige += RunMoney(*dm);
+    OnGotRating();
+}
+
+DataManager* PrestigeDebug::Data() {
+    // Operations bound to buttons may run before the first frame's Start.
+    if (dataManager == nullptr) dataManager = DataManager::Instance();
+    return dataManager;
+}
+
+double PrestigeDebug::RunMoney(const DataManager& dm) {
+    const Currency* money = dm.localSave.primaryCurrency;
+    return money != nullptr ? money->totalAmount : 0.0;
+}
+
+} // namespace lumo
