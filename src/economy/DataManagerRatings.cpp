@@ -47,6 +47,9 @@ double DataManager::GetMinimumRevenueToGetRating() {
 }
 
 void DataManager::CheckForRatingForecast() {
+    // A player who never renovated has no goal to reach: with no stars, 0 >= 0 would otherwise
+    // cancel a notice that was never planned.
+    if (localSave.currentRatings <= 0.0) return;
     currentNextRating = GetNextPrestigeRatings();
     expectedRating = localSave.currentRatings * 0.5;
     if (currentNextRating < expectedRating) {

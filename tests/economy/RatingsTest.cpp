@@ -30,13 +30,6 @@ protected:
         store->DeleteAll();
         services.calls.clear();
     }
-
-    bool AnyCallStartingWith(const std::string& prefix) const {
-        for (const std::string& call : services.calls) {
-            if (call.rfind(prefix, 0) == 0) return true;
-        }
-        return false;
-    }
 };
 
 TEST_F(RatingsTest, ARenovationPaysTheStarsLifetimeMoneyHasNotYetGiven) {
@@ -287,8 +280,39 @@ TEST_F(RatingsTest, NoForecastWithoutStars) {
     EXPECT_FALSE(dm->isForecasting);
 
     dm->CheckForRatingForecast();
-    EXPECT_FALSE(AnyCallStartingWith("TimeToPrestige"));
+    EXPECT_TRUE(services.calls.empty()) << "neither planned nor cancelled";
     EXPECT_EQ(dm->forecastInterval, 123.0f);
+}
+
+// The check run at every start, focus change and quit, on one producing tower (a renovation
+// worth 20 of 100 stars reaches 50 in the 9th hour): without stars it leaves the notice alone
+// whatever the money would give, since 0 >= 0 must not withdraw anything.
+TEST_F(RatingsTest, TheForecastCheckActsOnlyForAPlayerHoldingStars) {
+    struct Case {
+        const char* name;
+        double stars;
+        double starsForMoney; // what a renovation now would give
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        {"no stars, no money", 0, 0, {}},
+        {"no stars, a renovation worth 60", 0, 60, {}},
+        {"a negative count from a damaged save", -10, 60, {}},
+        {"100 stars, worth 60: already worthwhile", 100, 60, {"CancelTimeToPrestige"}},
+        {"100 stars, worth 20: forecast to the 9th hour", 100, 20, {"TimeToPrestige 32400"}},
+    };
+    Load();
+    FloorAt(1).owned = 1;
+    FloorAt(1).initialRevenue = 1e10;
+    HostOf(1).level = 1;
+    HostOf(1).working = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        SetRatings(c.stars, c.stars, 0, MoneyForStars(c.starsForMoney));
+        dm->CheckForRatingForecast();
+        EXPECT_EQ(services.calls, c.calls);
+    }
 }
 
 TEST_F(RatingsTest, ARenovationAlreadyWorthHalfTheStarsCancelsTheNotification) {

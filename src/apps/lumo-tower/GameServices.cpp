@@ -3,7 +3,23 @@
 #include "platform/Log.h"
 #include "scenes/PlayScene.h"
 
+#include <cstdlib>
+#include <system_error>
+
 namespace lumo {
+namespace {
+
+// notify-send reaches the desktop's notification service over the session bus; without one (a
+// console, a build machine) the notice would only fail in the background.
+bool HasDesktopSession() {
+    if (const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS"); bus != nullptr && *bus != '\0') return true;
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (runtime == nullptr || *runtime == '\0') return false;
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(runtime) / "bus", ec);
+}
+
+} // namespace
 
 std::unique_ptr<GameServices> GameServices::Create(const std::filesystem::path& saveFolder,
                                                    const std::filesystem::path& dataFolder, const Clock& clock,
@@ -21,6 +37,8 @@ GameServices::GameServices(std::unique_ptr<PreferenceStore> store, const std::fi
                            std::filesystem::path dataFolder, const Clock& c)
     : preferences(std::move(store)),
       analytics(saveFolder / JsonLinesAnalytics::kFileName, c),
+      localNotifications(saveFolder / FileNotificationService::kFileName, c,
+                         [this](const PendingNotification& n) { return ShowNotification(n); }),
       data(std::move(dataFolder)),
       clock(c) {
     std::string why;
@@ -39,7 +57,26 @@ void GameServices::OpenAudio(bool headless, bool muted) {
 }
 
 PlayServices GameServices::ForPlayScene() {
-    return PlayServices{*preferences, clock, sound.get(), data, urlOpener, &analytics, gameSettings};
+    PlayServices play{*preferences, clock, sound.get(), data, urlOpener, &analytics, gameSettings};
+    play.notifications = &localNotifications;
+    return play;
+}
+
+void GameServices::TickNotifications() {
+    const int64_t now = clock.NowUtcSeconds();
+    if (lastNotificationTick == now) return;
+    lastNotificationTick = now;
+    localNotifications.ShowDue(now);
+}
+
+bool GameServices::ShowNotification(const PendingNotification& n) {
+    Log::Info("Notification " + std::to_string(n.id) + " due: " + n.title + " / " + n.text + " [" + n.channel + "]");
+    if (!desktopNotifications) return true;
+    if (!HasDesktopSession()) {
+        Log::Info("Notification " + std::to_string(n.id) + ": no desktop notification service; logged only");
+        return true;
+    }
+    return localNotifications.ShowWithDesktop(n);
 }
 
 } // namespace lumo

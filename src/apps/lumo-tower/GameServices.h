@@ -1,10 +1,12 @@
 #pragma once
 #include "platform/audio/AudioDevice.h"
 #include "platform/PreferenceStore.h"
+#include "platform/services/FileNotificationService.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "platform/services/UrlOpener.h"
 #include "services/GameSettings.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,9 +17,9 @@ namespace lumo {
 class Clock;
 struct PlayServices;
 
-// The outside world the game is handed: the player's preference store, analytics, the store-page
-// opener, the shipped settings and the sound output. The program makes it before its engine, so it
-// outlives every scene that refers to it.
+// The outside world the game is handed: the player's preference store, analytics, the local
+// notifications, the store-page opener, the shipped settings and the sound output. The program
+// makes it before its engine, so it outlives every scene that refers to it.
 class GameServices {
 public:
     // Opens the store in `saveFolder`; no value and a one-line message when it cannot (the game
@@ -35,6 +37,13 @@ public:
     // What the play scene is built with; the references are to this object's members.
     PlayServices ForPlayScene();
 
+    // Whether notifications that fall due go to the desktop's notification service (when the
+    // session has one) as well as to the log. Off for headless runs.
+    void UseDesktopNotifications(bool use) { desktopNotifications = use; }
+    // Shows the notifications due now; called every frame, it looks at the list once a second of
+    // the program's clock.
+    void TickNotifications();
+
     PreferenceStore& store() { return *preferences; }
     const GameSettings& settings() const { return gameSettings; }
     const std::filesystem::path& dataFolder() const { return data; }
@@ -47,11 +56,17 @@ private:
 
     std::unique_ptr<PreferenceStore> preferences;
     JsonLinesAnalytics analytics;    // analytics.jsonl beside the store
+    FileNotificationService localNotifications; // notifications.json beside the store
     DesktopUrlOpener urlOpener;
     GameSettings gameSettings;       // from data/settings.json
     std::filesystem::path data;      // the shipped data folder
     const Clock& clock;
     std::unique_ptr<AudioDevice> sound;
+    bool desktopNotifications = false;
+    std::optional<int64_t> lastNotificationTick; // the clock's second of the last look at the list
+
+    // Logs a notification that fell due and hands it to the desktop when that is on and present.
+    bool ShowNotification(const PendingNotification& n);
 };
 
 } // namespace lumo

@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace lumo {
 
@@ -23,7 +24,13 @@ int64_t ProgramClock::NowUtcSeconds() const {
     return base + offset + run;
 }
 
-LocalDateTime ProgramClock::NowLocal() const { return CivilFromSeconds(NowUtcSeconds()); }
+// The player's own time zone (TZ), as the system clock gives it, at the program's moment.
+LocalDateTime ProgramClock::NowLocal() const {
+    const auto t = static_cast<std::time_t>(NowUtcSeconds());
+    std::tm tm{};
+    if (localtime_r(&t, &tm) == nullptr) return CivilFromSeconds(NowUtcSeconds());
+    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+}
 
 ProgramHost::ProgramHost(Engine& e, UiSystem& u, ProgramClock& c, SdlPlatform* w, HeadlessPlatform* h)
     : engine(e), ui(u), clock(c), window(w), headless(h) {}
@@ -36,6 +43,7 @@ void ProgramHost::AdvanceFrame(double seconds) {
         headless->RunFrame(seconds);
     }
     if (audio != nullptr) audio->Update(seconds);
+    if (afterFrame) afterFrame();
 }
 
 bool ProgramHost::AdvanceUntil(const std::function<bool()>& ready, double maxSeconds) {

@@ -65,6 +65,8 @@ public:
 
     // What `dump` writes besides the visible texts (the game adds its save record).
     std::function<std::string()> stateJson;
+    // Runs after every frame the host drives (the program ticks its notifications here).
+    std::function<void()> afterFrame;
 
 private:
     SceneObject* Find(const std::string& path) const;

@@ -172,6 +172,7 @@ int RunWindow(SdlPlatform& window, ProgramHost& host, GameServices& services, co
             host.SetAudio(services.audio());
         }
         services.audio()->Update(window.engine().time().unscaledDeltaTime);
+        services.TickNotifications();
         startup.Frame(host.LiveSceneName());
     }
     return 0;
@@ -216,6 +217,9 @@ int Run(const ProgramOptions& options) {
     PhysicsWorld physics(engine);
     ProgramHost host(engine, ui, clock, backend->window.get(), backend->headless.get());
     host.stateJson = SaveRecordJson;
+    // Due notifications are shown while the game runs; a headless run only logs them.
+    services->UseDesktopNotifications(!options.headless);
+    host.afterFrame = [&services] { services->TickNotifications(); };
 
     SceneList scenes(engine);
     std::unique_ptr<GalleryScene> gallery;
