@@ -1,5 +1,4 @@
-// The footer: the information, shop and renovation tabs along the bottom of the screen. The
-// renovation has no screen in this build yet, so its tab is kept but hidden.
+// The footer: the information, shop and renovation tabs along the bottom of the screen.
 #include "scenes/PlayScene.h"
 
 #include "platform/scene/SceneObject.h"
@@ -29,7 +28,7 @@ void PlayScene::BuildFooter() {
     AddImage(*parts.footer, "art/ui/footer.svg");
     parts.infoButton = Tab(*parts.footer, "info", -210.0f, "art/ui/info.svg");
     parts.rewards.shopButton = Tab(*parts.footer, "shop", 10.0f, "art/ui/shop.svg");
-    Tab(*parts.footer, "renovation", 230.0f, "art/ui/renovation.svg")->object().SetActive(false);
+    parts.renovation.footerButton = Tab(*parts.footer, "renovation", 230.0f, "art/ui/renovation.svg");
 }
 
 } // namespace lumo

@@ -26,6 +26,9 @@ constexpr Vector2 kBuyAmountSize{118.0f, 50.0f};
 constexpr Vector2 kBoostAt{196.0f, -52.0f};
 constexpr Vector2 kWheelAt{296.0f, -52.0f};
 constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
+// The stars held, between the buy amount and the reward buttons.
+constexpr Vector2 kRatingAt{-112.0f, -50.0f};
+constexpr Vector2 kRatingSize{170.0f, 60.0f};
 
 // A round reward button with the time left across its foot; the label is switched on while its
 // timer runs.
@@ -71,6 +74,18 @@ void PlayScene::BuildHeader() {
     parts.buyAmountLabel = buyAmount->object().FindChild("label")->GetComponent<Label>();
     parts.buyAmountLabel->SetColor(kInk);
     BuildRewardButtons();
+    BuildRatingReadOut();
+}
+
+// The star badge: the star, and beside it the renovation action's read-out ("RATING" over the count).
+void PlayScene::BuildRatingReadOut() {
+    SceneObject* badge = MakeRectObject(*parts.header, "rating", kRatingAt, kRatingSize);
+    Picture(*badge, "star", {-kRatingSize.x / 2.0f + 24.0f, 0.0f}, {44.0f, 44.0f}, "art/ui/sprites/rating_star.svg");
+    Label* text = Text(*badge, "text", {24.0f, 0.0f}, {kRatingSize.x - 48.0f, kRatingSize.y}, "RATING\n<size=200%>0</size>",
+                       14.0f, kWarmWhite);
+    text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    text->shadowColor = kInk;
+    parts.renovation.ratingReadOut = text;
 }
 
 void PlayScene::BuildRewardButtons() {

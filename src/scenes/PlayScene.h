@@ -47,6 +47,11 @@ class Label;
 class PopUpItem;
 class PopUpManager;
 class PreferenceStore;
+class PrestigeAnimation;
+class PrestigeDebug;
+class PrestigeManager;
+class PrestigeMarker;
+class SpecialTutorialStandIn;
 class PrimaryAdNetwork;
 class SceneObject;
 class SecondAdNetwork;
@@ -257,7 +262,47 @@ private:
     // The objects of the renovation: the footer's tab, the renovation screen and its confirmation,
     // the stars-received panel, the renovation scene and the play screen's star read-out.
     struct RenovationParts {
-        // Filled by the renovation's builders (PlayRenovation*.cpp).
+        // Footer and header
+        Button* footerButton = nullptr;
+        Label* ratingReadOut = nullptr;      // play/header/rating: PrestigeDebug's stars
+        // The screen (footer-tab stack)
+        PopUpItem* screen = nullptr;
+        Button* close = nullptr;
+        Label* currentRating = nullptr;
+        Label* upcomingRating = nullptr;
+        ScrollView* track = nullptr;         // markers go into its content
+        Image* bar = nullptr;                // under the markers' dots, sized by the screen
+        Image* currentBar = nullptr;         // fill: stars held
+        Image* upcomingBar = nullptr;        // fill: stars after renovating
+        Button* renovate = nullptr;
+        // The confirmation inside the screen
+        SceneObject* confirmPanel = nullptr;
+        Label* profitSpeed = nullptr;
+        Label* confirmUpcoming = nullptr;
+        Button* confirm = nullptr;           // the plain renovation
+        Button* watchAd = nullptr;           // the renovation after an advertisement
+        Button* cancel = nullptr;
+        // Child-stack panels
+        PopUpItem* lowGainWarning = nullptr; // stands in for the guide's warning
+        Button* lowGainOk = nullptr;
+        PopUpItem* ratingReceived = nullptr;
+        Label* starsReceived = nullptr;
+        Button* receivedOk = nullptr;
+        // The renovation scene's layer, over the stacks
+        SceneObject* layer = nullptr;
+        Image* overlay = nullptr;
+        ScrollView* view = nullptr;          // the tower under renovation
+        SceneObject* redCrew = nullptr;
+        SceneObject* whiteCrew = nullptr;
+        Label* lobbyVersion = nullptr;       // play/tower/lobby/version: the skin's name
+        // The components, once wired.
+        PrestigeManager* manager = nullptr;
+        PrestigeDebug* debug = nullptr;
+        PrestigeAnimation* animation = nullptr;
+        SpecialTutorialStandIn* standIn = nullptr;
+        // The authored bonus factors of the two confirmations.
+        float plainBonusMultiplier = 0.0f;
+        float adBonusMultiplier = 1.0f;
     };
 
     // The objects one build step leaves for a later one to wire.
@@ -363,7 +408,21 @@ private:
     void ConnectAdNotices(RewardedAdRequest& request) const;
     // The renovation (PlayRenovation*.cpp), laid out in one step and wired in the last.
     void BuildRenovationScreens();
+    void BuildRatingReadOut();
+    // One marker of the renovation track under its content: a rating bonus, or a tower version.
+    static PrestigeMarker* BuildRenovationMarker(SceneObject& content, bool version);
+    void BuildRenovationPanel();
+    void BuildRenovationTrack(SceneObject& panel);
+    void BuildConfirmPanel(SceneObject& panel);
+    void BuildRenovationNotices();
+    void BuildRenovationScene();
+    void BuildLobbyVersion();
+    void ReadRenovationRecord();
     void WireRenovation();
+    void WireRenovationScreen();
+    void WireRenovationAd();
+    void WireRenovationScene();
+    void WireLowGainWarning();
     // The local notifications on the services object (PlayNotifications.cpp).
     void WireNotifications();
     void WireServices();

@@ -112,7 +112,7 @@ void PlayScene::BuildTowerBase() {
     Breathe(lobbySign->object(), 1.05f, 1.8f);
     DimLayer(*parts.lobby, "overlay")->object().SetActive(false);
     parts.underground = Band(*parts.tower, "underground", kUndergroundHeight);
-    AddImage(*parts.underground, SkinArt("underground.svg"));
+    base->underground = AddImage(*parts.underground, SkinArt("underground.svg"));
     DimLayer(*parts.underground, "overlay")->object().SetActive(false);
 }
 

@@ -13,7 +13,10 @@ void BaseManager::SetSkin(const TowerSkin* skin) {
     if (const TowerManager* tower = Tower(); tower != nullptr && tower->selectedSkin != nullptr) {
         skin = tower->selectedSkin;
     }
-    if (skin == nullptr || lobby == nullptr || skin->lobby.empty()) return;
+    if (skin == nullptr) return;
+    // The underground keeps its band: its pictures share one size in every skin.
+    if (underground != nullptr && !skin->underground.empty()) underground->SetSprite(skin->underground);
+    if (lobby == nullptr || skin->lobby.empty()) return;
     const Vector2 size = Helpers::GetSkinImageSize(*lobby, skin->lobby);
     lobby->SetSprite(skin->lobby);
     // The lobby's box first, so a picture stretched over it starts from the new span.

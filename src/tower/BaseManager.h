@@ -7,7 +7,7 @@ class Image;
 class TowerManager;
 struct TowerSkin;
 
-// The lobby at the foot of the tower and its picture in the tower skin. On the lobby's object,
+// The lobby at the foot of the tower and its picture in the tower skin (and the underground's). On the lobby's object,
 // which is one band of the tower's column; the tower controller tells it when the skin changes.
 class BaseManager : public Component {
 public:
@@ -16,6 +16,7 @@ public:
 
     TowerManager* towerManager = nullptr;
     Image* lobby = nullptr; // the lobby picture (on this object or below it)
+    Image* underground = nullptr; // the band below the lobby; takes the skin's picture as it is
 
 private:
     // The tower controller: the authored one, else the tower's instance.

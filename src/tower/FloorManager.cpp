@@ -443,6 +443,16 @@ void FloorManager::SetSkin(const TowerSkin* skin) {
     const Vector2 size = Helpers::GetSkinImageSize(*floorSkin, picture);
     Helpers::SetBoxSize(floorSkin->object(), size);
     floorSkin->SetSprite(picture);
+    SetDoorSkin(*skin);
+}
+
+// The locked floor's sliding leaves wear the skin too; they keep their boxes, which slide.
+void FloorManager::SetDoorSkin(const TowerSkin& skin) {
+    if (lockedOverlay == nullptr) return;
+    if (Image* left = lockedOverlay->leftDoor(); left != nullptr && !skin.doorLeft.empty()) left->SetSprite(skin.doorLeft);
+    if (Image* right = lockedOverlay->rightDoor(); right != nullptr && !skin.doorRight.empty()) {
+        right->SetSprite(skin.doorRight);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -119,6 +119,7 @@ public:
 private:
     // The tower controller this floor answers to: the authored one, else the tower's instance.
     TowerManager* Tower() const;
+    void SetDoorSkin(const TowerSkin& skin);
     // The milestone pop-ups a purchase of `amount` levels from `levelBefore` earns (before paying).
     void ShowCrossedMilestones(int32_t levelBefore, int32_t amount);
     void PayForLevels(int32_t levelBefore, int32_t amount);

@@ -2,7 +2,9 @@
 // folder, tapped by path the way automation scripts tap it.
 #include "PlayRun.h"
 
+#include "platform/ui/Image.h"
 #include "presentation/SfxManager.h"
+#include "tower/TowerSkinChanger.h"
 
 #include <gtest/gtest.h>
 
@@ -42,10 +44,10 @@ TEST_F(PlaySceneTest, EveryPathScriptsRelyOnExists) {
     for (const std::string& path : paths) EXPECT_NE(run->Find(path), nullptr) << path;
     // The money display's main label holds the amount.
     EXPECT_EQ(run->Text("play/header/money").rfind("Rp", 0), 0u) << run->Text("play/header/money");
-    // The information and shop tabs are offered; the renovation has no screen yet.
+    // All three footer tabs are offered.
     EXPECT_TRUE(run->Shown("play/footer/info"));
     EXPECT_TRUE(run->Shown("play/footer/shop"));
-    EXPECT_FALSE(run->Shown("play/footer/renovation"));
+    EXPECT_TRUE(run->Shown("play/footer/renovation"));
 }
 
 TEST_F(PlaySceneTest, FloorsAreStackedFromTheRoofDownWithTheFirstLowest) {
@@ -144,6 +146,28 @@ TEST_F(PlaySceneTest, ClosedDoorsKeepTapsFromWhatIsBehindThem) {
     EXPECT_FALSE(run->Tap("play/tower/floor-1/generate"));
     EXPECT_EQ(run->FloorOfOrder(1).owned, 0);
     EXPECT_TRUE(run->Shown("play/tower/floor-1/door/firstBuy"));
+}
+
+// Every part of the tower wears the skin: a closed floor's leaves and the underground as well as
+// the fronts, the roof and the lobby.
+TEST_F(PlaySceneTest, EveryPartOfTheTowerWearsTheChosenSkin) {
+    TowerSkinChanger* changer = TowerSkinChanger::Instance();
+    ASSERT_NE(changer, nullptr);
+    const auto sprite = [&](const std::string& path) {
+        SceneObject* o = run->Find(path);
+        Image* image = o != nullptr ? o->GetComponent<Image>() : nullptr;
+        return image != nullptr ? image->sprite() : "<no picture at " + path + ">";
+    };
+    for (int skin : {2, 1, 0}) {
+        SCOPED_TRACE(skin);
+        changer->ChangeSkin(skin, false);
+        run->Frames(1);
+        const std::string art = "art/tower/skin-" + std::to_string(skin) + "/";
+        EXPECT_EQ(sprite("play/tower/floor-10/door/left"), art + "door-left.svg");
+        EXPECT_EQ(sprite("play/tower/floor-10/door/right"), art + "door-right.svg");
+        EXPECT_EQ(sprite("play/tower/underground"), art + "underground.svg");
+        EXPECT_EQ(sprite("play/tower/lobby"), art + "lobby.svg");
+    }
 }
 
 TEST_F(PlaySceneTest, SettingsSwitchTheSoundAndRememberIt) {

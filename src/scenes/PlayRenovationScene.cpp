@@ -1,0 +1,153 @@
+// The renovation scene on its own layer over the pop-up stacks (the test advertisement still comes
+// up over it): a full-screen overlay for the fades and the tower under renovation (scaffold roof,
+// ten scaffold floors and lobby in a vertical view) with the red crew working high and the white
+// crew working low. Also the lobby's sign that names the tower version the tower wears.
+#include "scenes/PlayScene.h"
+
+#include "platform/Log.h"
+#include "platform/figure/SkeletonFigure.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/skeleton/SkeletonData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/UiBuilders.h"
+#include "renovation/PrestigeAnimation.h"
+#include "renovation/RenovCrewController.h"
+#include "tower/TowerManager.h"
+#include "tower/TowerSkin.h"
+
+namespace lumo {
+namespace {
+
+// The overlay of the fades: the night sky at the top of the tower.
+constexpr Color kOverlayColor{0.106f, 0.102f, 0.227f, 0.0f}; // #1B1A3A, clear until the first fade
+constexpr float kScaffoldRoof = 260.0f;
+constexpr float kScaffoldFloor = 200.0f;
+constexpr float kScaffoldLobby = 220.0f;
+constexpr int kScaffoldFloors = 10;
+constexpr float kCrewScale = 1.25f;
+// Where the crews stand: feet on the planks, this far above the bottom of their band.
+constexpr float kPlankHeight = 26.0f;
+constexpr Vector2 kLobbyVersionAt{-233.0f, 12.0f}; // over the lobby's "LUMO." board
+
+// The lobby sign's text follows the skin the tower controller wears, whoever changed it.
+class LobbyVersionSign : public Component {
+public:
+    void Start() override { Refresh(); }
+    void LateUpdate() override { Refresh(); }
+
+    TowerManager* tower = nullptr;
+    Label* text = nullptr;
+
+private:
+    void Refresh() {
+        const TowerSkin* skin = tower != nullptr ? tower->selectedSkin : nullptr;
+        if (skin == shown && written) return;
+        shown = skin;
+        written = true;
+        if (text != nullptr) text->SetText(skin != nullptr ? skin->name : "");
+    }
+
+    const TowerSkin* shown = nullptr; // the skin whose name is on the sign
+    bool written = false;             // the sign has been written once
+};
+
+// How far below the content's top the scaffold floor `i` (0 the highest) starts.
+constexpr float FloorTop(int i) { return kScaffoldRoof + static_cast<float>(i) * kScaffoldFloor; }
+
+// A band of the scaffolded tower, `top` units below the content's top edge.
+SceneObject* Scaffold(SceneObject& content, std::string name, float top, float height, std::string sprite) {
+    SceneObject* band = MakeRectObject(content, std::move(name), {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -top},
+                                       {720.0f, height});
+    AddImage(*band, std::move(sprite))->raycastTarget = false;
+    return band;
+}
+
+// A crew under the view's content (whose origin is its top edge), feet on the planks of the band
+// whose bottom edge is `bottom` units down, at `x` from the centre.
+SceneObject* Crew(SceneObject& content, std::string name, float x, float bottom,
+                  const std::shared_ptr<const SkeletonData>& data, const char* skin, bool facingLeft) {
+    SceneObject* crew = content.AddChild(std::move(name));
+    crew->SetLocalPosition({x, -bottom + kPlankHeight, 0.0f});
+    crew->SetLocalScale({kCrewScale, kCrewScale, 1.0f});
+    auto* figure = crew->AddComponent<SkeletonFigure>();
+    figure->SetData(data);
+    figure->SetSkin(skin);
+    figure->SetFlipX(facingLeft);
+    auto* controller = crew->AddComponent<RenovCrewController>();
+    controller->atas = "atas";
+    controller->bawah = "bawah";
+    return crew;
+}
+
+std::shared_ptr<const SkeletonData> CrewData(const std::filesystem::path& dataFolder) {
+    std::string error;
+    std::shared_ptr<const SkeletonData> data =
+        SkeletonData::LoadFile(dataFolder / "skeletons" / "renovation-crew.json", &error);
+    if (data) return data;
+    Log::Warning("PlayScene: the renovation crews could not be read: " + error);
+    return SkeletonData::Empty();
+}
+
+} // namespace
+
+void PlayScene::BuildRenovationScene() {
+    RenovationParts& v = parts.renovation;
+    v.layer = MakeStretchedObject(*parts.root, "renovation");
+    SceneObject* view = MakeStretchedObject(*v.layer, "view");
+    const float height = kScaffoldRoof + kScaffoldFloors * kScaffoldFloor + kScaffoldLobby;
+    SceneObject* content =
+        MakeRectObject(*view, "content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, height});
+    Scaffold(*content, "roof", 0.0f, kScaffoldRoof, "art/renovation/scaffold-roof.svg");
+    for (int i = 0; i < kScaffoldFloors; ++i) {
+        Scaffold(*content, "floor-" + std::to_string(kScaffoldFloors - i), FloorTop(i), kScaffoldFloor,
+                 "art/renovation/scaffold-floor.svg");
+    }
+    Scaffold(*content, "lobby", height - kScaffoldLobby, kScaffoldLobby, "art/renovation/scaffold-lobby.svg");
+
+    // The red crew hammers on the top floor, where the pan ends; the white crew saws on the
+    // second floor, where it starts.
+    const std::shared_ptr<const SkeletonData> crews = CrewData(services.dataFolder);
+    v.redCrew = Crew(*content, "redCrew", -150.0f, FloorTop(0) + kScaffoldFloor, crews, "red", false);
+    v.whiteCrew = Crew(*content, "whiteCrew", 170.0f, FloorTop(kScaffoldFloors - 2) + kScaffoldFloor, crews, "white",
+                       true);
+
+    v.view = view->AddComponent<ScrollView>();
+    v.view->content = content;
+    v.view->horizontal = false;
+    v.view->vertical = true;
+    v.view->movementType = MovementType::Clamped;
+    // The scene opens on the lobby and pans up to the roof.
+    v.view->SetVerticalNormalizedPosition(0.0f);
+    view->SetActive(false);
+
+    v.overlay = AddImage(*MakeStretchedObject(*v.layer, "overlay"), "", kOverlayColor);
+    // It takes every tap while the scene plays.
+    v.overlay->raycastTarget = true;
+    v.layer->SetActive(false);
+}
+
+void PlayScene::BuildLobbyVersion() {
+    RenovationParts& v = parts.renovation;
+    v.lobbyVersion = Text(*parts.lobby, "version", kLobbyVersionAt, {150.0f, 30.0f}, "", 20.0f, kGold);
+    auto* sign = v.lobbyVersion->object().AddComponent<LobbyVersionSign>();
+    sign->tower = parts.towerManager;
+    sign->text = v.lobbyVersion;
+}
+
+// The scene's component on the services object (always active), so it is Instance() from the
+// start and remembers where the view stands before any scene has played.
+void PlayScene::WireRenovationScene() {
+    RenovationParts& v = parts.renovation;
+    auto* animation = parts.services->AddComponent<PrestigeAnimation>();
+    v.animation = animation;
+    animation->towerScroller = v.view;
+    animation->prestigeCanvas = v.layer;
+    animation->overlay = v.overlay;
+    animation->redCrew = v.redCrew->GetComponent<RenovCrewController>();
+    animation->whiteCrew = v.whiteCrew->GetComponent<RenovCrewController>();
+    animation->towerManager = parts.towerManager;
+}
+
+} // namespace lumo

@@ -1,0 +1,464 @@
+// The renovation as the player meets it on the real play scene, built headless from data/ with the
+// shipped settings and the built-in test ad network: the footer's tab and the screen it refreshes,
+// the markers and bars of the track, the texts and the profit-speed colours for saves whose stars
+// and money give known values, the guide's low-gain warning, renovations by the plain confirm and
+// through an advertisement (what they reset and what they keep, the skin, the scene's timing, the
+// stars received), the back key, and stars bought with diamonds.
+#include "PlayRun.h"
+
+#include "economy/LocalSave.h"
+#include "economy/PreferenceKeys.h"
+#include "notation/NotationExtension.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/services/DeviceStatus.h"
+#include "platform/services/TestAdNetwork.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
+#include "presentation/BackButtonManager.h"
+#include "renovation/PrestigeDebug.h"
+#include "renovation/PrestigeMarker.h"
+#include "rewards/DroneManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <optional>
+
+namespace lumo {
+namespace {
+
+const std::string kScreen = "play/footerTabPopUp/renovationPanel";
+const std::string kConfirm = kScreen + "/confirmPanel";
+const std::string kMarkers = kScreen + "/track/content/marker-";
+
+class OnlineDevice final : public DeviceStatus {
+public:
+    std::optional<float> BatteryLevel() const override { return std::nullopt; }
+    bool HasInternetRoute() const override { return true; }
+};
+
+// The shipped settings with the test network in `fill` mode.
+GameSettings ShippedSettings(TestAdFill fill, bool closableEarly) {
+    std::string error;
+    std::optional<GameSettings> settings =
+        GameSettings::Load(std::filesystem::path(LUMO_TEST_DATA_DIR) / "settings.json", &error);
+    if (!settings) throw std::runtime_error("data/settings.json: " + error);
+    settings->testAds.fill = fill;
+    settings->testAds.closableEarly = closableEarly;
+    return *settings;
+}
+
+// Lifetime money that makes a renovation now worth `stars` for a save holding `held` stars, none
+// of them a bonus: 150 x sqrt(S / 10^15) - held = stars.
+double LifetimeMoneyFor(double stars, double held) {
+    const double root = (stars + held) / 150.0;
+    return root * root * 1e15;
+}
+
+struct RenovationDevices {
+    OnlineDevice device;
+    HeadlessAudio audio;
+};
+
+class RenovationRun : private RenovationDevices, public PlayRun {
+public:
+    RenovationRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now)
+        : PlayRun(saveFolder, PlayRunSetup{LUMO_TEST_DATA_DIR, gameSettings, now, &audio, &device}),
+          settings(std::move(gameSettings)) {
+        Frames(3);
+    }
+
+    void PressBack() {
+        headless->input().PushBack();
+        Frames(2);
+        Wait(0.3);
+    }
+    bool OpenScreen() {
+        if (!Tap("play/footer/renovation")) return false;
+        Wait(0.3);
+        return Shown(kScreen);
+    }
+    // The advertisement on screen, watched through its countdown and closed with its button.
+    bool WatchAdvertisement() {
+        if (!Shown("play/ad-view")) return false;
+        Wait(static_cast<double>(settings.testAds.countdownSeconds) + 0.2);
+        const bool closed = Tap("play/ad-view/close");
+        Frames(3);
+        return closed && !Shown("play/ad-view");
+    }
+    // What a label shows with its tags, for the colours.
+    std::string RichText(const std::string& path) const {
+        const SceneObject* o = Find(path);
+        const Label* label = o != nullptr ? o->GetComponent<Label>() : nullptr;
+        return label != nullptr ? label->text() : "<no label at " + path + ">";
+    }
+    PrestigeMarker& Marker(int index) const {
+        SceneObject* o = Find(kMarkers + std::to_string(index));
+        if (o == nullptr) throw std::runtime_error("no marker " + std::to_string(index));
+        return *o->GetComponent<PrestigeMarker>();
+    }
+    float Fill(const std::string& which) const {
+        return Find(kScreen + "/track/content/bar/" + which)->GetComponent<Image>()->fillAmount();
+    }
+    float TowerPosition() const { return Find("play/tower")->GetComponent<ScrollView>()->verticalNormalizedPosition(); }
+    DataManager& Data() const { return *DataManager::Instance(); }
+    PrestigeDebug& Action() const { return *Find("play/services")->GetComponent<PrestigeDebug>(); }
+
+    GameSettings settings;
+};
+
+class PlayRenovationTest : public ::testing::Test {
+protected:
+    void TearDown() override { run.reset(); }
+
+    // A first launch that `edit` shapes and saves, then the launch under test.
+    void Launch(const std::function<void(DataManager&)>& edit, TestAdFill fill = TestAdFill::Fills,
+                bool closableEarly = false) {
+        {
+            RenovationRun first(folder.Path(), ShippedSettings(fill, closableEarly), kNow);
+            if (edit) edit(first.Data());
+            first.Data().SaveLocalData();
+        }
+        run.emplace(folder.Path(), ShippedSettings(fill, closableEarly), kNow + 5);
+    }
+    // A save holding `held` stars (none a bonus) whose renovation now brings `stars`, the money
+    // all earned in this run.
+    static std::function<void(DataManager&)> Stars(double held, double stars) {
+        return [held, stars](DataManager& data) {
+            data.localSave.currentRatings = held;
+            data.localSave.lifetimeRatingsEarned = held;
+            data.localSave.primaryCurrency->totalAmount = LifetimeMoneyFor(stars, held);
+            data.localSave.primaryCurrency->amount = 1e6;
+        };
+    }
+    // A tower at work: floors 1 to 3 owned with their hosts, diamonds, a paid multiplier, the boost
+    // and the wheel resting, and lifetime money worth 51.96 stars (1.2 x 10^14).
+    static void BusyTower(DataManager& data) {
+        for (Floor* floor : data.localSave.floors) {
+            if (floor->order > 3) continue;
+            floor->owned = 40 - 10 * floor->order;
+            floor->host->level = 1;
+            floor->host->working = true;
+        }
+        data.localSave.globalHost->level = 2;
+        data.localSave.ownedDiamond = 25;
+        data.localSave.paidMultiplier = 2.0;
+        data.localSave.multiplierTimeTotals = 7200;
+        data.localSave.multiplierTimeRemainings = 3600;
+        data.localSave.spinnerTimeTotals = 3600;
+        data.localSave.spinnerTimeRemainings = 1800;
+        data.localSave.primaryCurrency->totalAmount = 1.2e14;
+        data.localSave.primaryCurrency->amount = 5e9;
+    }
+    // Open the screen, ask to renovate and confirm plainly.
+    void RenovatePlainly() {
+        ASSERT_TRUE(run->OpenScreen());
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        ASSERT_TRUE(run->Shown(kConfirm)) << "the gain is not low: the panel opens at once";
+        ASSERT_TRUE(run->Tap(kConfirm + "/confirm"));
+    }
+
+    TempFolder folder;
+    std::optional<RenovationRun> run;
+};
+
+TEST_F(PlayRenovationTest, TheFooterTabOpensTheScreenFreshEachTimeAndClosesIt) {
+    Launch(Stars(10.0, 30.0));
+    EXPECT_EQ(run->Text("play/header/rating"), "RATING\n10");
+    ASSERT_TRUE(run->OpenScreen());
+    // 10 stars at the base share of 2 % each: 20 % more revenue.
+    EXPECT_EQ(run->Text(kScreen + "/currentRating"), " 10\n20 % ");
+    EXPECT_EQ(run->Text(kScreen + "/upcomingRating"), "Dapatkan  30");
+    EXPECT_FALSE(run->Shown(kConfirm));
+
+    // The tab again closes it; money earned meanwhile shows when it opens next.
+    ASSERT_TRUE(run->Tap("play/footer/renovation"));
+    run->Wait(0.3);
+    EXPECT_FALSE(run->Shown(kScreen));
+    run->Data().localSave.primaryCurrency->totalAmount = LifetimeMoneyFor(50.0, 10.0);
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_EQ(run->Text(kScreen + "/upcomingRating"), "Dapatkan  50");
+    ASSERT_TRUE(run->Tap(kScreen + "/close"));
+    run->Wait(0.3);
+    EXPECT_FALSE(run->Shown(kScreen));
+}
+
+// One marker per rating row after the origin; 10, 25, 50 (LUMO. 2.0), 50, 75, 100, ... stars.
+TEST_F(PlayRenovationTest, MarkersAndBarsFollowTheStarsHeldAndAfterRenovating) {
+    struct Case {
+        const char* what;
+        double held;
+        double stars;
+        std::vector<int16_t> states; // markers 0 to 6
+        float current;               // fills, in shares of one bonus marker's stretch
+        float upcoming;
+    };
+    const Case cases[] = {
+        // No stars: the bars count one held star; 0.5 more to come.
+        {"no stars", 0.0, 0.5, {0, 2, 2, 2, 2, 2, 2}, 0.1f, 0.15f},
+        // 60 held, 80 after: the 75 marker is reached only by renovating.
+        {"60 held, 20 to come", 60.0, 20.0, {0, 0, 0, 0, 0, 1, 2}, 4.4f, 5.2f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.reset();
+        Launch(Stars(c.held, c.stars));
+        ASSERT_TRUE(run->OpenScreen());
+        ASSERT_TRUE(run->Find(kMarkers + "22") != nullptr && run->Find(kMarkers + "23") == nullptr)
+            << "the origin and one marker per rating row";
+        for (size_t i = 0; i < c.states.size(); ++i) {
+            const PrestigeMarker& marker = run->Marker(static_cast<int>(i));
+            EXPECT_EQ(marker.markerState(), c.states[i]) << "marker " << i;
+            EXPECT_EQ(marker.milestoneMarker->isOn(), c.states[i] == 0) << "the dot of marker " << i;
+        }
+        const float share = 1.0f / 22.0f;
+        EXPECT_NEAR(run->Fill("current"), c.current * share, 1e-5f);
+        EXPECT_NEAR(run->Fill("upcoming"), c.upcoming * share, 1e-5f);
+    }
+    // The version marker of LUMO. 2.0 shows its picture, lit once reached.
+    EXPECT_EQ(run->Text(kMarkers + "3/name"), "LUMO. 2.0");
+    EXPECT_EQ(run->Find(kMarkers + "3/tower")->GetComponent<Image>()->sprite(), "art/renovation/tower-2.svg");
+    EXPECT_EQ(run->Text(kMarkers + "5/name"), "Masak");
+    EXPECT_EQ(run->Find(kMarkers + "5/icon")->GetComponent<Image>()->sprite(), "art/icons/floor-3-grey.svg")
+        << "75 stars are not held yet";
+}
+
+TEST_F(PlayRenovationTest, TheScreenAsksForTheMoneyToTheFirstStar) {
+    Launch(nullptr);
+    ASSERT_TRUE(run->OpenScreen());
+    // (1 / 150)^2 x 10^15: Rp44,444 Miliar before the first star.
+    EXPECT_EQ(run->Text(kScreen + "/upcomingRating"), "Kumpulkan  Rp44,444 Miliar untuk mulai mendapatkan ");
+    EXPECT_EQ(run->Text(kScreen + "/currentRating"), " 0\n0 % ");
+}
+
+// The factor (stars after over stars held) in red below 1.5, yellow from 1.5, green from 2. A gain
+// below half the stars held meets the guide's warning first.
+TEST_F(PlayRenovationTest, TheConfirmationColoursTheProfitSpeedByItsThresholds) {
+    struct Case {
+        double stars; // with 100 held
+        const char* text;
+    };
+    const Case cases[] = {
+        {40.0, "<color=#FE483D>1.4X"},
+        {50.0, "<color=#FED845>1.5X"},
+        {99.0, "<color=#02C802>2X"}, // 1.99 is written rounded, 2, and coloured as written
+        {100.0, "<color=#02C802>2X"},
+        {1134.0, "<color=#02C802>12.3X"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        run.reset();
+        Launch(Stars(100.0, c.stars));
+        ASSERT_TRUE(run->OpenScreen());
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        if (c.stars < 50.0) {
+            ASSERT_TRUE(run->Tap("play/childPopUp/lowGainWarning/ok"));
+            run->Wait(0.3);
+            ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        }
+        ASSERT_TRUE(run->Shown(kConfirm));
+        EXPECT_EQ(run->RichText(kConfirm + "/profitSpeed"), c.text);
+        EXPECT_EQ(run->Text(kConfirm + "/upcomingRating"),
+                  " " + NotationExtension::LUMOTowerRatingFormat(c.stars));
+    }
+}
+
+TEST_F(PlayRenovationTest, ALowGainMeetsTheWarningOnceWhetherOkOrTheBackKeyClosesIt) {
+    for (const bool byBackKey : {false, true}) {
+        SCOPED_TRACE(byBackKey ? "back key" : "ok");
+        run.reset();
+        Launch(Stars(100.0, 20.0));
+        ASSERT_TRUE(run->OpenScreen());
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        run->Wait(0.3);
+        EXPECT_TRUE(run->Shown("play/childPopUp/lowGainWarning"));
+        EXPECT_FALSE(run->Shown(kConfirm)) << "the warning comes instead of the panel";
+        if (byBackKey) {
+            run->PressBack();
+        } else {
+            ASSERT_TRUE(run->Tap("play/childPopUp/lowGainWarning/ok"));
+            run->Wait(0.3);
+        }
+        EXPECT_FALSE(run->Shown("play/childPopUp/lowGainWarning"));
+        EXPECT_TRUE(run->Shown(kScreen));
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        run->Wait(0.3);
+        EXPECT_TRUE(run->Shown(kConfirm)) << "the second request opens the panel";
+        EXPECT_FALSE(run->Shown("play/childPopUp/lowGainWarning"));
+    }
+}
+
+TEST_F(PlayRenovationTest, TheBackKeyHidesTheConfirmationThenTheScreen) {
+    Launch(Stars(10.0, 30.0));
+    ASSERT_TRUE(run->OpenScreen());
+    ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+    ASSERT_TRUE(run->Shown(kConfirm));
+    run->PressBack();
+    EXPECT_FALSE(run->Shown(kConfirm));
+    EXPECT_TRUE(run->Shown(kScreen));
+    run->PressBack();
+    EXPECT_FALSE(run->Shown(kScreen));
+    // Cancel closes the panel alone, too.
+    ASSERT_TRUE(run->OpenScreen());
+    ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+    ASSERT_TRUE(run->Tap(kConfirm + "/cancel"));
+    EXPECT_FALSE(run->Shown(kConfirm));
+    EXPECT_TRUE(run->Shown(kScreen));
+}
+
+// 1.2 x 10^14 lifetime money: 150 x sqrt(0.12) = 51.96 stars, past the 50-star LUMO. 2.0.
+TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlaysItsScene) {
+    Launch(BusyTower);
+    run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime = 20.0f;
+    const LocalSave& save = run->Data().localSave;
+    // The hosts have earned a little more since the save.
+    const double stars = run->Data().GetNextPrestigeRatings();
+    ASSERT_NEAR(stars, 150.0 * std::sqrt(0.12), 1e-3);
+    RenovatePlainly();
+
+    // At once: the run is reset, the stars granted (no bonus: the plain factor is 0) and saved.
+    EXPECT_NEAR(save.currentRatings, stars, 1e-5);
+    EXPECT_DOUBLE_EQ(save.lifetimeRatingBonus, 0.0);
+    EXPECT_EQ(save.totalPrestige, 1);
+    for (const Floor* floor : save.floors) {
+        EXPECT_EQ(floor->owned, 0) << "floor " << floor->order;
+        EXPECT_EQ(floor->host->level, 0) << "floor " << floor->order;
+        EXPECT_FALSE(floor->host->working) << "floor " << floor->order;
+    }
+    EXPECT_EQ(save.globalHost->level, 0);
+    EXPECT_DOUBLE_EQ(save.primaryCurrency->amount, 0.0);
+    EXPECT_EQ(save.ownedDiamond, 25);
+    EXPECT_DOUBLE_EQ(save.paidMultiplier, 2.0);
+    EXPECT_NEAR(save.multiplierTimeRemainings, 3600, 10);
+    EXPECT_NEAR(save.spinnerTimeRemainings, 1800, 10);
+    EXPECT_LT(run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime, 0.05f)
+        << "the next drone is a full interval away";
+    for (const char* floor : {"play/tower/floor-1", "play/tower/floor-3"}) {
+        EXPECT_EQ(run->Text(std::string(floor) + "/level"), "0") << floor << " shows the reset level";
+    }
+    EXPECT_EQ(run->Text("play/header/money/main"), "Rp0");
+    EXPECT_EQ(run->Text("play/header/rating"), "RATING\n51");
+    EXPECT_FALSE(run->Shown(kScreen));
+    EXPECT_EQ(run->store->GetInt(PreferenceKeys::PREF_ACTIVE_SKIN, -1), 1) << "LUMO. 2.0 applied and stored";
+
+    // The scene: the view of the tower under renovation after the first fade, the crews on it;
+    // the tower's opening scroll 2.15 s after the confirm; then the stars received.
+    run->Wait(0.35);
+    EXPECT_TRUE(run->Shown("play/renovation/view/content/redCrew"));
+    EXPECT_TRUE(run->Shown("play/renovation/view/content/whiteCrew"));
+    run->Wait(2.05 - 0.35);
+    EXPECT_TRUE(run->Shown("play/renovation"));
+    EXPECT_LT(run->TowerPosition(), 0.5f) << "the opening scroll has not begun";
+    EXPECT_FALSE(run->Shown("play/childPopUp/ratingReceived"));
+    run->Wait(0.15);
+    EXPECT_FALSE(run->Shown("play/renovation"));
+    EXPECT_GT(run->TowerPosition(), 0.99f) << "the tower opens at its roof";
+    run->Wait(0.3);
+    EXPECT_TRUE(run->Shown("play/childPopUp/ratingReceived"));
+    EXPECT_EQ(run->Text("play/childPopUp/ratingReceived/stars"), "+51") << "whole stars, as the read-out counts them";
+    EXPECT_EQ(run->Text("play/tower/lobby/version"), "LUMO. 2.0");
+    // The back key on the stars received closes it and leaves the tower.
+    run->PressBack();
+    EXPECT_FALSE(run->Shown("play/childPopUp/ratingReceived"));
+    EXPECT_FALSE(run->Shown(kScreen));
+}
+
+// 120 stars: past the 100-star row that gives floor 1 ten levels at the start of every run.
+TEST_F(PlayRenovationTest, AReachedLevelBonusGivesItsFloorFreeLevelsAfterTheRenovation) {
+    Launch(Stars(0.0, 120.0));
+    RenovatePlainly();
+    EXPECT_EQ(run->FloorOfOrder(1).owned, 10);
+    EXPECT_EQ(run->FloorOfOrder(2).owned, 0) << "its 200-star row is not reached";
+    run->Wait(3.5);
+    EXPECT_EQ(run->FloorOfOrder(1).owned, 10) << "kept through the reload and the scene";
+}
+
+// Two in a row: plainly at 51.96 stars, then through the advertisement after 3.5 x 10^15 more money:
+// 150 x sqrt(3.62) - 51.96 = 233.43 stars, twice that with the advertisement's factor 1: 518.82
+// in all, past LUMO. 3.0 (500) and the level rows of floors 1 (100) and 2 (200).
+TEST_F(PlayRenovationTest, TwoRenovationsInARowTheSecondThroughAnAdvertisement) {
+    Launch(BusyTower);
+    RenovatePlainly();
+    run->Wait(2.2);
+    const float viewAt = run->Find("play/renovation/view")->GetComponent<ScrollView>()->verticalNormalizedPosition();
+    ASSERT_TRUE(run->Tap("play/childPopUp/ratingReceived/ok"));
+    run->Wait(0.3);
+
+    run->Data().localSave.primaryCurrency->totalAmount += 3.5e15;
+    const double held = run->Data().localSave.currentRatings;
+    const double gain = 150.0 * std::sqrt(3.62) - held;
+    run->Wait(static_cast<double>(run->settings.testAds.loadDelaySeconds));
+    ASSERT_TRUE(run->OpenScreen());
+    ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+    ASSERT_TRUE(run->Tap(kConfirm + "/watchAd"));
+    ASSERT_TRUE(run->WatchAdvertisement());
+    EXPECT_NEAR(run->Data().localSave.currentRatings, held + 2.0 * gain, 1e-6);
+    EXPECT_NEAR(run->Data().localSave.lifetimeRatingBonus, gain, 1e-6) << "the advertisement's half is a bonus";
+    EXPECT_EQ(run->store->GetInt(PreferenceKeys::PREF_ACTIVE_SKIN, -1), 2);
+    EXPECT_EQ(run->FloorOfOrder(1).owned, 10);
+    EXPECT_EQ(run->FloorOfOrder(2).owned, 10);
+    EXPECT_EQ(run->FloorOfOrder(3).owned, 0);
+
+    // The scene plays in full once the advertisement has closed, from where the first started.
+    EXPECT_TRUE(run->Shown("play/renovation"));
+    run->Wait(0.35);
+    EXPECT_TRUE(run->Shown("play/renovation/view"));
+    EXPECT_NEAR(run->Find("play/renovation/view")->GetComponent<ScrollView>()->verticalNormalizedPosition(), viewAt,
+                0.05f)
+        << "the view starts again from its place";
+    run->Wait(2.2);
+    EXPECT_FALSE(run->Shown("play/renovation"));
+    EXPECT_TRUE(run->Shown("play/childPopUp/ratingReceived"));
+    EXPECT_EQ(run->Text("play/childPopUp/ratingReceived/stars"),
+              "+" + NotationExtension::LUMOTowerRatingFormat(2.0 * gain));
+    EXPECT_EQ(run->Text("play/tower/lobby/version"), "LUMO. 3.0");
+}
+
+TEST_F(PlayRenovationTest, AnAdvertisementClosedEarlyRenovatesNothingAndSaysWhy) {
+    Launch(BusyTower, TestAdFill::Fills, true);
+    run->Wait(1.5);
+    ASSERT_TRUE(run->OpenScreen());
+    ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+    ASSERT_TRUE(run->Tap(kConfirm + "/watchAd"));
+    run->Frames(2);
+    ASSERT_TRUE(run->Tap("play/ad-view/close"));
+    run->Wait(0.5);
+    EXPECT_TRUE(run->Shown("play/childPopUp/adNotFinished"));
+    EXPECT_EQ(run->Data().localSave.totalPrestige, 0);
+    EXPECT_FALSE(run->Shown("play/renovation"));
+    EXPECT_EQ(run->FloorOfOrder(1).owned, 30);
+}
+
+// Stars for diamonds, without a renovation: 20 diamonds for what a renovation would bring now.
+TEST_F(PlayRenovationTest, UseDiamondGrantsTheStarsOnlyWithEnoughDiamonds) {
+    Launch([](DataManager& data) {
+        Stars(10.0, 30.0)(data);
+        data.localSave.ownedDiamond = 25;
+    });
+    int short_ = 0;
+    int got = 0;
+    run->Action().OnGotRating.Connect([&got] { ++got; });
+    run->Action().OnDiamondNotEnough.Connect([&short_] { ++short_; });
+
+    run->Action().UseDiamond(30);
+    run->Wait(0.3);
+    EXPECT_EQ(short_, 1);
+    EXPECT_EQ(got, 0);
+    EXPECT_DOUBLE_EQ(run->Data().localSave.currentRatings, 10.0);
+    EXPECT_EQ(run->Data().localSave.ownedDiamond, 25);
+    EXPECT_TRUE(run->Shown("play/childPopUp/diamondsShort")) << "the scene tells the player";
+
+    run->Action().UseDiamond(20);
+    EXPECT_EQ(got, 1);
+    EXPECT_EQ(short_, 1);
+    EXPECT_NEAR(run->Data().localSave.currentRatings, 40.0, 1e-9);
+    EXPECT_EQ(run->Data().localSave.ownedDiamond, 5);
+    EXPECT_NEAR(run->Data().GetNextPrestigeRatings(), 0.0, 1e-9) << "those stars count as received for money";
+    EXPECT_EQ(run->Data().localSave.floors.front()->owned, 0) << "nothing is reset";
+}
+
+} // namespace
+} // namespace lumo
