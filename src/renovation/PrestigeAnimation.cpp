@@ -46,6 +46,7 @@ void PrestigeAnimation::StartAnimation() {
     if (e == nullptr) {
         // Outside a live scene nothing animates: the scene is over at once.
         Log::Warning("PrestigeAnimation: not in a live scene; the renovation scene is skipped");
+        onCovered();
         FinishAnimation();
         return;
     }
@@ -91,6 +92,7 @@ void PrestigeAnimation::ShowRenovationView() {
     if (towerScroller != nullptr) towerScroller->object().SetActive(true);
     if (redCrew != nullptr) redCrew->StartAtasSequences();
     if (whiteCrew != nullptr) whiteCrew->StartBawahSequences();
+    onCovered();
 }
 
 void PrestigeAnimation::FinishAnimation() {

@@ -43,6 +43,9 @@ public:
     float panningDur = 1.0f;
     Ease panningEasing = Ease::OutSine;
     float panningStayDur = 0.5f;
+    // The overlay has just covered the screen (the renovation view is shown under it): the moment
+    // to change what lies beneath unseen.
+    Reaction<> onCovered;
     Reaction<> onFinished;                 // the scene is over and the opening scroll has begun
 
 private:

@@ -24,6 +24,8 @@
 #include "rewards/RecordReading.h"
 
 #include <charconv>
+#include <string>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -33,7 +35,7 @@ constexpr const char* kRenovationRecordFile = "records/renovation.json";
 // The screen, from its centre (y up); the panel art is 660 x 1040.
 constexpr Vector2 kPanelSize{660.0f, 1040.0f};
 constexpr float kPanelY = 10.0f;
-constexpr Vector2 kTrackAt{0.0f, 95.0f};
+constexpr Vector2 kTrackAt{0.0f, 103.0f};
 constexpr Vector2 kTrackSize{600.0f, 300.0f};
 constexpr Vector2 kMarkerSize{150.0f, 300.0f};
 // Inside a marker (from its centre): the badge, the texts, the dot on the bar and the goal.
@@ -42,6 +44,15 @@ constexpr float kNameY = -6.0f;
 constexpr float kEffectY = -44.0f;
 constexpr float kDotY = -86.0f;
 constexpr float kGoalY = -124.0f;
+// Below the track: the promise on its plate, the two ways to stars, the note and the run summary.
+constexpr float kPlateY = -112.0f;
+constexpr float kChoiceX = 150.0f;
+constexpr float kChoiceY = -222.0f;
+constexpr Vector2 kChoiceSize{260.0f, 88.0f};
+constexpr float kNoteY = -330.0f;
+constexpr float kSummaryY = -414.0f;
+// A faint plum box sets the run summary apart from the note above it.
+constexpr Color kSummaryBox{0.314f, 0.267f, 0.353f, 0.08f};
 constexpr Vector2 kConfirmSize{600.0f, 640.0f};
 constexpr Vector2 kNoticeSize{540.0f, 420.0f};
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
@@ -80,26 +91,54 @@ Toggle* Dot(SceneObject& marker) {
     return toggle;
 }
 
-// The authored bonus factors of the two confirmations.
+// The authored values of the renovation: the bonus factors of the two confirmations and the
+// diamond price of the stars without renovating. A field that is wrong keeps its shipped value
+// and says why in `faults`; the others are still read.
 struct RenovationRecord {
     float plainBonusMultiplier = 0.0f;
     float adBonusMultiplier = 1.0f;
+    int diamondRatingCost = 400;
+    std::vector<std::string> faults;
 
+    // None only when the text is not a JSON object.
     static std::optional<RenovationRecord> FromJson(const std::string& text, std::string* error) {
-        const std::string where = "renovation: ";
         const std::optional<RecordReading::Json> document = RecordReading::ParseObject(text, error);
         if (!document) return std::nullopt;
+        RenovationRecord record;
+        record.ReadFactors(*document);
+        record.ReadDiamondCost(*document);
+        return record;
+    }
+
+private:
+    static constexpr const char* kWhere = "renovation: ";
+
+    void ReadFactors(const RecordReading::Json& document) {
+        std::string fault;
         const std::optional<double> plain =
-            RecordReading::NumberAtLeast(*document, "plainBonusMultiplier", 0.0, where, error);
+            RecordReading::NumberAtLeast(document, "plainBonusMultiplier", 0.0, kWhere, &fault);
         const std::optional<double> ad =
-            plain ? RecordReading::NumberAtLeast(*document, "adBonusMultiplier", 0.0, where, error) : std::nullopt;
-        if (!ad) return std::nullopt;
+            plain ? RecordReading::NumberAtLeast(document, "adBonusMultiplier", 0.0, kWhere, &fault) : std::nullopt;
         // The advertisement must be worth watching.
-        if (*ad <= *plain) {
-            RecordReading::Fail(error, where + "\"adBonusMultiplier\" should be larger than \"plainBonusMultiplier\"");
-            return std::nullopt;
+        if (ad && *ad <= *plain) {
+            fault = std::string(kWhere) + "\"adBonusMultiplier\" should be larger than \"plainBonusMultiplier\"";
         }
-        return RenovationRecord{static_cast<float>(*plain), static_cast<float>(*ad)};
+        if (!ad || *ad <= *plain) {
+            faults.push_back(fault + "; both bonus factors keep their shipped values");
+            return;
+        }
+        plainBonusMultiplier = static_cast<float>(*plain);
+        adBonusMultiplier = static_cast<float>(*ad);
+    }
+
+    void ReadDiamondCost(const RecordReading::Json& document) {
+        std::string fault;
+        const std::optional<int32_t> cost = RecordReading::PositiveInt(document, "diamondRatingCost", kWhere, &fault);
+        if (cost) {
+            diamondRatingCost = *cost;
+            return;
+        }
+        faults.push_back(fault + "; the stars for diamonds cost " + std::to_string(diamondRatingCost));
     }
 };
 
@@ -147,18 +186,23 @@ void PlayScene::BuildRenovationScreens() {
 }
 
 void PlayScene::ReadRenovationRecord() {
+    const std::filesystem::path file = services.dataFolder / kRenovationRecordFile;
     std::string error;
     const std::optional<RenovationRecord> record =
-        RecordReading::LoadFile(services.dataFolder / kRenovationRecordFile, &error, &RenovationRecord::FromJson);
+        RecordReading::LoadFile(file, &error, &RenovationRecord::FromJson);
     if (!record) {
-        Log::Warning("PlayScene: the renovation keeps its shipped bonus factors: " + error);
+        Log::Warning("PlayScene: the renovation keeps its shipped values: " + error);
         return;
     }
-    parts.renovation.plainBonusMultiplier = record->plainBonusMultiplier;
-    parts.renovation.adBonusMultiplier = record->adBonusMultiplier;
+    for (const std::string& fault : record->faults) Log::Warning("PlayScene: " + file.string() + ": " + fault);
+    RenovationParts& v = parts.renovation;
+    v.plainBonusMultiplier = record->plainBonusMultiplier;
+    v.adBonusMultiplier = record->adBonusMultiplier;
+    v.diamondRatingCost = record->diamondRatingCost;
 }
 
-// The screen: title and close, the stars held, the track, what renovating brings and the button.
+// The screen: title and close, the stars held, the track, what renovating brings, the renovate
+// button beside the offer of those stars for diamonds, the note and the run summary.
 void PlayScene::BuildRenovationPanel() {
     RenovationParts& v = parts.renovation;
     SceneObject* panel =
@@ -172,16 +216,21 @@ void PlayScene::BuildRenovationPanel() {
     v.currentRating->SetSpriteFolder("art/ui/sprites");
     BuildRenovationTrack(*panel);
 
-    // The promise is written in warm white and gold: it sits on the dark name-plate of the floors.
-    Art(*panel, "upcomingPlate", {0.0f, -140.0f}, {590.0f, 112.0f}, "art/ui/door-plate.svg");
-    v.upcomingRating = Text(*panel, "upcomingRating", {0.0f, -140.0f}, {530.0f, 100.0f}, "", 30.0f, kWarmWhite);
+    // The promise is written in warm white and gold: it sits on the dark name-plate of the floors,
+    // inside the bolts at its ends.
+    Art(*panel, "upcomingPlate", {0.0f, kPlateY}, {590.0f, 112.0f}, "art/ui/door-plate.svg");
+    v.upcomingRating = Text(*panel, "upcomingRating", {0.0f, kPlateY}, {490.0f, 100.0f}, "", 30.0f, kWarmWhite);
     v.upcomingRating->SetWordWrap(true);
     v.upcomingRating->SetSpriteFolder("art/ui/sprites");
-    Plain(Text(*panel, "note", {0.0f, -232.0f}, {560.0f, 60.0f},
-               "Renovasi mengulang lantai, host dan uang. Berlian dan pengganda tetap milikmu.", 20.0f, kPlum, false))
+    // The two ways to stars side by side: renovating, and buying them without renovating.
+    v.renovate = MakeButton(*panel, "renovate", {-kChoiceX, kChoiceY}, kChoiceSize,
+                            "art/renovation/button-renovate.svg", "RENOVASI", 32.0f);
+    BuildRatingOffer(*panel);
+    Plain(Text(*panel, "note", {0.0f, kNoteY}, {580.0f, 50.0f},
+               "Renovasi mengulang lantai, host dan uang. Berlian dan pengganda tetap milikmu.", 19.0f, kPlum, false))
         ->SetWordWrap(true);
-    v.renovate = MakeButton(*panel, "renovate", {0.0f, -340.0f}, {260.0f, 88.0f}, "art/renovation/button-renovate.svg",
-                            "RENOVASI", 32.0f);
+    Art(*panel, "summaryBox", {0.0f, kSummaryY}, {560.0f, 96.0f}, "")->SetColor(kSummaryBox);
+    v.summary = Plain(Text(*panel, "summary", {0.0f, kSummaryY}, {560.0f, 92.0f}, "", 19.0f, kPlum, false));
     BuildConfirmPanel(*panel);
 
     auto* item = panel->AddComponent<PopUpItem>();
@@ -232,6 +281,23 @@ void PlayScene::BuildRenovationTrack(SceneObject& panel) {
     v.currentBar = fill("current", "art/renovation/bar-current.svg");
 }
 
+// The gold offer beside the renovate button: the stars a renovation would bring now, for
+// diamonds, and what it is under it. Grey while it would bring less than a star.
+void PlayScene::BuildRatingOffer(SceneObject& panel) {
+    RenovationParts& v = parts.renovation;
+    v.buyRating = MakeButton(panel, "buyRating", {kChoiceX, kChoiceY}, kChoiceSize, "art/ui/button-gold.svg");
+    v.buyRating->normalSprite = "art/ui/button-gold.svg";
+    v.buyRating->disabledSprite = "art/ui/button-grey.svg";
+    // The art's face is its upper 78 units: the stars over the price.
+    v.buyRatingStars = Plain(Text(v.buyRating->object(), "stars", {0.0f, 21.0f}, {240.0f, 38.0f}, "", 30.0f, kPlum));
+    v.buyRatingStars->SetSpriteFolder("art/ui/sprites");
+    v.buyRatingPrice = Plain(Text(v.buyRating->object(), "price", {0.0f, -14.0f}, {240.0f, 30.0f},
+                                  "<sprite name=\"diamond\"> " + std::to_string(v.diamondRatingCost), 24.0f, kPlum));
+    v.buyRatingPrice->SetSpriteFolder("art/ui/sprites");
+    Plain(Text(panel, "buyRatingCaption", {kChoiceX, kChoiceY - 62.0f}, {280.0f, 28.0f}, "Rating tanpa renovasi", 20.0f,
+               kPlum));
+}
+
 // Over the screen, dimming it: the profit speed before and after, the stars to be earned, and
 // the three ways out.
 void PlayScene::BuildConfirmPanel(SceneObject& panel) {
@@ -261,7 +327,8 @@ void PlayScene::BuildConfirmPanel(SceneObject& panel) {
     confirm.SetActive(false);
 }
 
-// The guide's warning (until the tutorial shows it on the guide's phone) and the stars received.
+// The guide's warning (until the tutorial shows it on the guide's phone), the stars received and
+// the stars bought with diamonds.
 void PlayScene::BuildRenovationNotices() {
     RenovationParts& v = parts.renovation;
     v.lowGainWarning = BuildPanel(*parts.childPopUp, "lowGainWarning", kNoticeSize, "Tunggu Dulu!");
@@ -286,6 +353,11 @@ void PlayScene::BuildRenovationNotices() {
         MakeButton(*received, "ok", {0.0f, -180.0f}, {220.0f, 80.0f}, "art/ui/button-green.svg", "OK", 32.0f);
     v.ratingReceived = received->AddComponent<PopUpItem>();
     received->SetActive(false);
+
+    v.ratingBought = BuildNotice("ratingBought", "Rating Didapat!", "Rating ini langsung jadi milikmu, tanpa renovasi:");
+    v.ratingEarned = Text(v.ratingBought->object(), "stars", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 48.0f, kGold);
+    v.ratingEarned->shadowColor = kInk;
+    v.ratingEarned->SetSpriteFolder("art/ui/sprites");
 }
 
 } // namespace lumo

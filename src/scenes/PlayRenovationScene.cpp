@@ -1,7 +1,7 @@
 // The renovation scene on its own layer over the pop-up stacks (the test advertisement still comes
 // up over it): a full-screen overlay for the fades and the tower under renovation (scaffold roof,
-// ten scaffold floors and lobby in a vertical view) with the red crew working high and the white
-// crew working low. Also the lobby's sign that names the tower version the tower wears.
+// ten scaffold floors and lobby in a vertical view) and the red and the white crew on a hanging
+// platform in front of it. Also the lobby's sign that names the tower version the tower wears.
 #include "scenes/PlayScene.h"
 
 #include "platform/Log.h"
@@ -27,8 +27,13 @@ constexpr float kScaffoldFloor = 200.0f;
 constexpr float kScaffoldLobby = 220.0f;
 constexpr int kScaffoldFloors = 10;
 constexpr float kCrewScale = 1.25f;
-// Where the crews stand: feet on the planks, this far above the bottom of their band.
-constexpr float kPlankHeight = 26.0f;
+// The crews' platform: its size, its bottom above the screen's, where its deck (the crews' floor)
+// stands above its bottom, and its cables either side of its middle.
+constexpr Vector2 kGondolaSize{560.0f, 300.0f};
+constexpr float kGondolaBottom = 230.0f;
+constexpr float kGondolaDeck = 64.0f;
+constexpr float kCableOffset = 220.0f;
+constexpr Color kCableColor{0.149f, 0.157f, 0.145f, 1.0f}; // #262825
 constexpr Vector2 kLobbyVersionAt{-233.0f, 12.0f}; // over the lobby's "LUMO." board
 
 // The lobby sign's text follows the skin the tower controller wears, whoever changed it.
@@ -64,12 +69,11 @@ SceneObject* Scaffold(SceneObject& content, std::string name, float top, float h
     return band;
 }
 
-// A crew under the view's content (whose origin is its top edge), feet on the planks of the band
-// whose bottom edge is `bottom` units down, at `x` from the centre.
-SceneObject* Crew(SceneObject& content, std::string name, float x, float bottom,
-                  const std::shared_ptr<const SkeletonData>& data, const char* skin, bool facingLeft) {
-    SceneObject* crew = content.AddChild(std::move(name));
-    crew->SetLocalPosition({x, -bottom + kPlankHeight, 0.0f});
+// A crew standing with its feet at `feet` in its parent's space.
+SceneObject* Crew(SceneObject& parent, std::string name, Vector2 feet, const std::shared_ptr<const SkeletonData>& data,
+                  const char* skin, bool facingLeft) {
+    SceneObject* crew = parent.AddChild(std::move(name));
+    crew->SetLocalPosition({feet.x, feet.y, 0.0f});
     crew->SetLocalScale({kCrewScale, kCrewScale, 1.0f});
     auto* figure = crew->AddComponent<SkeletonFigure>();
     figure->SetData(data);
@@ -79,6 +83,21 @@ SceneObject* Crew(SceneObject& content, std::string name, float x, float bottom,
     controller->atas = "atas";
     controller->bawah = "bawah";
     return crew;
+}
+
+// The hanging work platform the crews ride: it stays in view while the tower pans down behind
+// it, so the climb reads as the platform rising and both crews are seen for the whole scene. Its
+// two cables run from the hoists up out of the screen.
+SceneObject* Gondola(SceneObject& view) {
+    SceneObject* gondola = MakeRectObject(view, "gondola", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.0f},
+                                          {0.0f, kGondolaBottom}, kGondolaSize);
+    AddImage(*gondola, "art/renovation/gondola.svg")->raycastTarget = false;
+    for (const float x : {-kCableOffset, kCableOffset}) {
+        SceneObject* cable = MakeRectObject(*gondola, "cable", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.5f, 0.0f}, {x, -1.0f},
+                                            {6.0f, 1400.0f});
+        AddImage(*cable, "", kCableColor)->raycastTarget = false;
+    }
+    return gondola;
 }
 
 std::shared_ptr<const SkeletonData> CrewData(const std::filesystem::path& dataFolder) {
@@ -106,12 +125,12 @@ void PlayScene::BuildRenovationScene() {
     }
     Scaffold(*content, "lobby", height - kScaffoldLobby, kScaffoldLobby, "art/renovation/scaffold-lobby.svg");
 
-    // The red crew hammers on the top floor, where the pan ends; the white crew saws on the
-    // second floor, where it starts.
+    // On the platform the red crew hammers overhead at the left, the white crew saws low at the
+    // right, facing each other.
     const std::shared_ptr<const SkeletonData> crews = CrewData(services.dataFolder);
-    v.redCrew = Crew(*content, "redCrew", -150.0f, FloorTop(0) + kScaffoldFloor, crews, "red", false);
-    v.whiteCrew = Crew(*content, "whiteCrew", 170.0f, FloorTop(kScaffoldFloors - 2) + kScaffoldFloor, crews, "white",
-                       true);
+    SceneObject* gondola = Gondola(*view);
+    v.redCrew = Crew(*gondola, "redCrew", {-120.0f, kGondolaDeck}, crews, "red", false);
+    v.whiteCrew = Crew(*gondola, "whiteCrew", {120.0f, kGondolaDeck}, crews, "white", true);
 
     v.view = view->AddComponent<ScrollView>();
     v.view->content = content;

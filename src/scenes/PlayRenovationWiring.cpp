@@ -1,8 +1,8 @@
 // The renovation's components and bindings: the screen (PrestigeManager) refreshed each time the
-// footer's tab opens it, the renovation action (PrestigeDebug) behind both confirmations and the
-// header's star read-out, the guide's low-gain warning stand-in, the advertisement confirm through
-// a rewarded-advertisement request of its own, and the scene that follows every renovation with
-// the stars received after it.
+// footer's tab opens it, the renovation action (PrestigeDebug) behind both confirmations, the
+// header's star read-out, the run summary and the stars-for-diamonds offer, the guide's low-gain
+// warning stand-in, the advertisement confirm through a rewarded-advertisement request of its own,
+// and the scene that follows every renovation with the stars received after it.
 #include "scenes/PlayScene.h"
 
 #include "economy/DataManager.h"
@@ -19,6 +19,7 @@
 #include "renovation/PrestigeDebug.h"
 #include "renovation/PrestigeManager.h"
 #include "renovation/SpecialTutorialStandIn.h"
+#include "rewards/DiamondManager.h"
 #include "services/AdsLoader.h"
 #include "services/GameEvent.h"
 #include "services/MobileAdsScript.h"
@@ -26,6 +27,7 @@
 #include "tower/TowerManager.h"
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace lumo {
@@ -38,8 +40,10 @@ const std::vector<std::string> kDisabledTowerIcons{"art/renovation/tower-1-off.s
                                                    "art/renovation/tower-3-off.svg"};
 
 // One renovation as the player confirms it: the screens close, the action renovates, and the
-// scene plays (at once, or once the advertisement that paid for it has closed); when the scene is
-// over the stars it brought are shown. On the services object.
+// scene plays; when the scene is over the stars it brought are shown. A plain confirm renovates
+// once the scene's overlay covers the screen, so the tower is never seen snapping back to level 0;
+// an advertisement's reward renovates at once (the advertisement covers the screen) and its scene
+// waits for the advertisement to close. On the services object.
 class RenovationFlow : public Component {
 public:
     void Renovate(float bonusMultiplier) {
@@ -58,6 +62,18 @@ public:
         stars->SetText("+" + NotationExtension::LUMOTowerRatingFormat(std::floor(after) - std::floor(before)));
     }
     void PlayRenovationScene() { animation->StartAnimation(); }
+    // The plain confirm: the scene first, the renovation under its overlay.
+    void RenovateUnderScene(float bonusMultiplier) {
+        CloseScreens();
+        pendingFactor = bonusMultiplier;
+        pending = true;
+        PlayRenovationScene();
+    }
+    void OnSceneCovered() {
+        if (!pending) return;
+        pending = false;
+        Renovate(pendingFactor);
+    }
     void ShowStarsReceived() { childPopUp->ShowPopUp(received); }
 
     PopUpManager* footerTabPopUp = nullptr;
@@ -69,6 +85,8 @@ public:
     Label* stars = nullptr;       // the stars received
     PopUpItem* received = nullptr;
     bool sceneAfterAd = false;    // renovated on the advertisement's reward; the scene waits for it to close
+    bool pending = false;         // confirmed; renovates when the overlay covers the screen
+    float pendingFactor = 0.0f;   // the bonus factor of that renovation
 
 private:
     void CloseScreens() {
@@ -91,6 +109,22 @@ public:
     PopUpItem* notice = nullptr;
 };
 
+// The stars-for-diamonds offer: the stars a renovation would bring now, on a button usable only
+// while that is at least one star (buying nothing for diamonds is no offer). On the button.
+class RatingOffer : public Component {
+public:
+    void Start() override { Refresh(); }
+    void Refresh() {
+        const DataManager* data = DataManager::Instance();
+        const double stars = data != nullptr ? data->GetNextPrestigeRatings() : 0.0;
+        starsText->SetText("<sprite name=\"rating_star\"> " + NotationExtension::LUMOTowerRatingFormat(stars));
+        button->SetInteractable(stars >= 1.0);
+    }
+
+    Button* button = nullptr;
+    Label* starsText = nullptr;
+};
+
 void PlayButtonSfx() {
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
 }
@@ -105,6 +139,8 @@ void PlayScene::WireRenovation() {
     v.debug->towerManager = parts.towerManager;
     v.debug->droneManager = parts.rewards.drone;
     v.debug->prestigeDisplay = v.ratingReadOut;
+    v.debug->body = v.summary;
+    v.debug->ratingEarnedText = v.ratingEarned;
     GameEvent* shortage = parts.rewards.diamondsShortEvent;
     v.debug->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
 
@@ -124,9 +160,9 @@ void PlayScene::WireRenovation() {
     const float plain = v.plainBonusMultiplier;
     v.confirm->onClick.Connect([flow, plain] {
         PlayButtonSfx();
-        flow->Renovate(plain);
-        flow->PlayRenovationScene();
+        flow->RenovateUnderScene(plain);
     });
+    v.animation->onCovered.Connect([flow] { flow->OnSceneCovered(); });
     v.animation->onFinished.Connect([flow] { flow->ShowStarsReceived(); });
     PopUpManager* child = parts.childPopUp;
     v.receivedOk->onClick.Connect([child] { child->CloseLastPopUpToBottom(); });
@@ -178,15 +214,28 @@ void PlayScene::WireRenovationScreen() {
     screen->confirmUpcomingRatingText = v.confirmUpcoming;
     screen->specialTutorial = v.standIn;
 
+    // Everything on the screen that follows the stars and the money: the screen's own texts and
+    // track, the run summary and the offer.
+    auto* offer = v.buyRating->object().AddComponent<RatingOffer>();
+    offer->button = v.buyRating;
+    offer->starsText = v.buyRatingStars;
+    PrestigeDebug* debug = v.debug;
+    const std::function<void()> refresh = [screen, debug, offer] {
+        screen->UpdateDisplay();
+        debug->SetText();
+        offer->Refresh();
+    };
+    WireRatingOffer(refresh);
+
     PopUpManager* footerTab = parts.footerTabPopUp;
     PopUpItem* item = v.screen;
     SceneObject* confirm = v.confirmPanel;
-    v.footerButton->onClick.Connect([footerTab, item, confirm, screen] {
+    v.footerButton->onClick.Connect([footerTab, item, confirm, screen, refresh] {
         PlayButtonSfx();
         confirm->SetActive(false);
         footerTab->TogglePopUp(item);
         if (!item->isActive()) return;
-        screen->UpdateDisplay();
+        refresh();
         screen->SetBarToCurrent();
     });
     v.close->onClick.Connect([footerTab] {
@@ -201,6 +250,28 @@ void PlayScene::WireRenovationScreen() {
         PlayButtonSfx();
         confirm->SetActive(false);
     });
+}
+
+// Stars for diamonds: the action spends them (a shortage raises the scene's diamonds-short event);
+// stars granted show their notice, and the screen, the header's star read-out and both diamond
+// counters show the state after the purchase.
+void PlayScene::WireRatingOffer(const std::function<void()>& refreshScreen) {
+    RenovationParts& v = parts.renovation;
+    PrestigeDebug* debug = v.debug;
+    const int cost = v.diamondRatingCost;
+    v.buyRating->onClick.Connect([debug, cost] {
+        PlayButtonSfx();
+        debug->UseDiamond(cost);
+    });
+    DiamondManager* header = parts.rewards.diamondCounter;
+    DiamondManager* shop = parts.rewards.diamondRow->GetComponent<DiamondManager>();
+    debug->OnGotRating.Connect([refreshScreen, debug, header, shop] {
+        refreshScreen();
+        debug->UpdateDisplay();
+        header->UpdateDisplay();
+        shop->UpdateDisplay();
+    });
+    debug->OnGotRating.Connect(ShowNotice(v.ratingBought));
 }
 
 // The advertisement confirm: the screen asks, this request of its own is served, its reward

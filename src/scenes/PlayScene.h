@@ -275,6 +275,11 @@ private:
         Image* currentBar = nullptr;         // fill: stars held
         Image* upcomingBar = nullptr;        // fill: stars after renovating
         Button* renovate = nullptr;
+        // Stars for diamonds without renovating, and the run summary
+        Button* buyRating = nullptr;         // unavailable while renovating now brings under one star
+        Label* buyRatingPrice = nullptr;     // the diamond price
+        Label* buyRatingStars = nullptr;     // the stars it would bring now
+        Label* summary = nullptr;            // PrestigeDebug's run summary
         // The confirmation inside the screen
         SceneObject* confirmPanel = nullptr;
         Label* profitSpeed = nullptr;
@@ -288,6 +293,8 @@ private:
         PopUpItem* ratingReceived = nullptr;
         Label* starsReceived = nullptr;
         Button* receivedOk = nullptr;
+        PopUpItem* ratingBought = nullptr;   // the stars bought with diamonds
+        Label* ratingEarned = nullptr;       // PrestigeDebug's stars granted for diamonds
         // The renovation scene's layer, over the stacks
         SceneObject* layer = nullptr;
         Image* overlay = nullptr;
@@ -303,6 +310,7 @@ private:
         // The authored bonus factors of the two confirmations.
         float plainBonusMultiplier = 0.0f;
         float adBonusMultiplier = 1.0f;
+        int diamondRatingCost = 400;         // the diamond price of the stars without renovating
     };
 
     // The objects one build step leaves for a later one to wire.
@@ -414,6 +422,7 @@ private:
     void BuildRenovationPanel();
     void BuildRenovationTrack(SceneObject& panel);
     void BuildConfirmPanel(SceneObject& panel);
+    void BuildRatingOffer(SceneObject& panel);
     void BuildRenovationNotices();
     void BuildRenovationScene();
     void BuildLobbyVersion();
@@ -421,6 +430,8 @@ private:
     void WireRenovation();
     void WireRenovationScreen();
     void WireRenovationAd();
+    // The stars-for-diamonds offer and its notice; a purchase refreshes the screen with `refreshScreen`.
+    void WireRatingOffer(const std::function<void()>& refreshScreen);
     void WireRenovationScene();
     void WireLowGainWarning();
     // The local notifications on the services object (PlayNotifications.cpp).

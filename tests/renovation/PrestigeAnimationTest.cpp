@@ -71,6 +71,10 @@ protected:
         animation->overlay = overlay;
         animation->towerManager = tower;
         animation->onFinished.Connect([this] { ++finished; });
+        animation->onCovered.Connect([this] {
+            ++covered;
+            coveredAlpha = Alpha();
+        });
         holder->SetActive(true);
     }
 
@@ -114,11 +118,15 @@ protected:
         EXPECT_TRUE(animation->isPlaying());
         RunTo(0.15 + 0.075);
         EXPECT_NEAR(Alpha(), EvaluateEase(Ease::OutSine, 0.5f), 0.02f) << "the first fade eases out";
+        const int coveredBefore = covered;
         RunTo(0.3 - kMargin);
         EXPECT_FALSE(ViewShown());
+        EXPECT_EQ(covered, coveredBefore) << "nothing may change under an overlay still see-through";
         EXPECT_NEAR(ViewPos(), kRememberedPos, 1e-4f);
         RunTo(0.3 + kMargin);
         EXPECT_TRUE(ViewShown()) << "the view shows when the overlay is opaque";
+        EXPECT_EQ(covered, coveredBefore + 1) << "and the screen is reported covered, once";
+        EXPECT_EQ(coveredAlpha, 1.0f);
         EXPECT_EQ(Playing(red), "atas");
         EXPECT_EQ(Playing(white), "bawah");
         RunTo(0.5 + kMargin);
@@ -155,6 +163,8 @@ protected:
     SceneObject* holder = nullptr;
     PrestigeAnimation* animation = nullptr;
     int finished = 0;      // onFinished calls
+    int covered = 0;       // onCovered calls
+    float coveredAlpha = 0.0f; // the overlay's alpha when the last onCovered came
     double elapsed = 0.0;  // seconds since the last Start()
 };
 

@@ -26,28 +26,8 @@ function(save_tool clock)
   endif()
 endfunction()
 
-function(play script clock)
-  execute_process(
-    COMMAND ${TOWER} --headless --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
-            --script ${SCRIPTS}/${script}.lumo
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script}.lumo failed (exit ${status}):\n${err}${out}")
-  endif()
-  if(NOT EXISTS ${WORK}/${script}.json)
-    message(FATAL_ERROR "${script}.lumo wrote no dump")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ScenarioRun.cmake)
 
-# A value of a run's dump: a field of the save record, or (under "texts") a label's text.
-function(dumped script var)
-  file(READ ${WORK}/${script}.json dump)
-  string(JSON value GET "${dump}" ${ARGN})
-  set(${var} "${value}" PARENT_SCOPE)
-endfunction()
 
 # Whole stars, as the header writes them.
 function(whole number var)

@@ -17,34 +17,13 @@ file(MAKE_DIRECTORY ${WORK})
 math(EXPR FIRST "${START} + 1200")
 math(EXPR SECOND "${FIRST} + 7200")
 
-function(play script clock)
-  execute_process(
-    COMMAND ${TOWER} --headless --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
-            --script ${SCRIPTS}/${script}.lumo
-    WORKING_DIRECTORY ${WORK}
-    RESULT_VARIABLE status
-    OUTPUT_VARIABLE out
-    ERROR_VARIABLE err)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "${script}.lumo failed (exit ${status}):\n${err}${out}")
-  endif()
-  if(NOT EXISTS ${WORK}/${script}.json)
-    message(FATAL_ERROR "${script}.lumo wrote no dump")
-  endif()
-endfunction()
-
-# A number of the save record in a run's dump.
-function(saved script key var)
-  file(READ ${WORK}/${script}.json dump)
-  string(JSON value GET "${dump}" state ${ARGN} ${key})
-  set(${var} ${value} PARENT_SCOPE)
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/ScenarioRun.cmake)
 
 play(golden-path-1 ${START})
 play(rewards-1 ${FIRST})
-saved(rewards-1 ownedDiamond diamonds)
-saved(rewards-1 spinnerTimeRemainings rest)
-saved(rewards-1 amount money primaryCurrency)
+dumped(rewards-1 diamonds state ownedDiamond)
+dumped(rewards-1 rest state spinnerTimeRemainings)
+dumped(rewards-1 money state primaryCurrency amount)
 # The 10 diamonds won were spent in the shop; the wheel rests; the hour of profit was credited.
 if(NOT diamonds EQUAL 0 OR rest LESS 3500 OR money LESS 3400000)
   message(FATAL_ERROR "after rewards-1 the save says ${diamonds} diamonds (0 expected), a rest of ${rest} s "
@@ -52,8 +31,8 @@ if(NOT diamonds EQUAL 0 OR rest LESS 3500 OR money LESS 3400000)
 endif()
 
 play(rewards-2 ${SECOND})
-saved(rewards-2 spinnerTimeRemainings rest2)
-saved(rewards-2 amount money2 primaryCurrency)
+dumped(rewards-2 rest2 state spinnerTimeRemainings)
+dumped(rewards-2 money2 state primaryCurrency amount)
 # Five times the two hours' earnings (Rp25,9 Juta) on top of the first run's money.
 if(NOT rest2 EQUAL 0 OR money2 LESS 29000000)
   message(FATAL_ERROR "after rewards-2 the save says a rest of ${rest2} s (0 expected) and Rp${money2} "

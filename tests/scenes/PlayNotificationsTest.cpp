@@ -67,21 +67,6 @@ public:
     std::vector<Call> calls;
 };
 
-class OnlineDevice final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    bool HasInternetRoute() const override { return true; }
-};
-
-// The shipped advertisement settings, so the boost panel's advertisement loads and plays.
-GameSettings ShippedSettings() {
-    std::string error;
-    std::optional<GameSettings> settings =
-        GameSettings::Load(std::filesystem::path(LUMO_TEST_DATA_DIR) / "settings.json", &error);
-    if (!settings) throw std::runtime_error("data/settings.json: " + error);
-    return *settings;
-}
-
 class PlayNotificationsTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -3,7 +3,8 @@
 // the markers and bars of the track, the texts and the profit-speed colours for saves whose stars
 // and money give known values, the guide's low-gain warning, renovations by the plain confirm and
 // through an advertisement (what they reset and what they keep, the skin, the scene's timing, the
-// stars received), the back key, and stars bought with diamonds.
+// stars received), the back key, and stars bought with diamonds: the screen's offer, its price from
+// the record, and the run summary.
 #include "PlayRun.h"
 
 #include "economy/LocalSave.h"
@@ -13,6 +14,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/services/DeviceStatus.h"
 #include "platform/services/TestAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
@@ -24,8 +26,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace lumo {
 namespace {
@@ -33,23 +37,8 @@ namespace {
 const std::string kScreen = "play/footerTabPopUp/renovationPanel";
 const std::string kConfirm = kScreen + "/confirmPanel";
 const std::string kMarkers = kScreen + "/track/content/marker-";
-
-class OnlineDevice final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    bool HasInternetRoute() const override { return true; }
-};
-
-// The shipped settings with the test network in `fill` mode.
-GameSettings ShippedSettings(TestAdFill fill, bool closableEarly) {
-    std::string error;
-    std::optional<GameSettings> settings =
-        GameSettings::Load(std::filesystem::path(LUMO_TEST_DATA_DIR) / "settings.json", &error);
-    if (!settings) throw std::runtime_error("data/settings.json: " + error);
-    settings->testAds.fill = fill;
-    settings->testAds.closableEarly = closableEarly;
-    return *settings;
-}
+const std::string kOffer = kScreen + "/buyRating";
+const std::string kBought = "play/childPopUp/ratingBought";
 
 // Lifetime money that makes a renovation now worth `stars` for a save holding `held` stars, none
 // of them a bonus: 150 x sqrt(S / 10^15) - held = stars.
@@ -65,8 +54,9 @@ struct RenovationDevices {
 
 class RenovationRun : private RenovationDevices, public PlayRun {
 public:
-    RenovationRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now)
-        : PlayRun(saveFolder, PlayRunSetup{LUMO_TEST_DATA_DIR, gameSettings, now, &audio, &device}),
+    RenovationRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now,
+                  const std::filesystem::path& dataFolder = LUMO_TEST_DATA_DIR)
+        : PlayRun(saveFolder, PlayRunSetup{dataFolder, gameSettings, now, &audio, &device}),
           settings(std::move(gameSettings)) {
         Frames(3);
     }
@@ -104,6 +94,11 @@ public:
         return Find(kScreen + "/track/content/bar/" + which)->GetComponent<Image>()->fillAmount();
     }
     float TowerPosition() const { return Find("play/tower")->GetComponent<ScrollView>()->verticalNormalizedPosition(); }
+    bool Usable(const std::string& path) const {
+        const SceneObject* o = Find(path);
+        const Button* button = o != nullptr ? o->GetComponent<Button>() : nullptr;
+        return button != nullptr && button->IsInteractable();
+    }
     DataManager& Data() const { return *DataManager::Instance(); }
     PrestigeDebug& Action() const { return *Find("play/services")->GetComponent<PrestigeDebug>(); }
 
@@ -116,13 +111,13 @@ protected:
 
     // A first launch that `edit` shapes and saves, then the launch under test.
     void Launch(const std::function<void(DataManager&)>& edit, TestAdFill fill = TestAdFill::Fills,
-                bool closableEarly = false) {
+                bool closableEarly = false, const std::filesystem::path& dataFolder = LUMO_TEST_DATA_DIR) {
         {
-            RenovationRun first(folder.Path(), ShippedSettings(fill, closableEarly), kNow);
+            RenovationRun first(folder.Path(), ShippedSettings(fill, closableEarly), kNow, dataFolder);
             if (edit) edit(first.Data());
             first.Data().SaveLocalData();
         }
-        run.emplace(folder.Path(), ShippedSettings(fill, closableEarly), kNow + 5);
+        run.emplace(folder.Path(), ShippedSettings(fill, closableEarly), kNow + 5, dataFolder);
     }
     // A save holding `held` stars (none a bonus) whose renovation now brings `stars`, the money
     // all earned in this run.
@@ -319,7 +314,14 @@ TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlay
     ASSERT_NEAR(stars, 150.0 * std::sqrt(0.12), 1e-3);
     RenovatePlainly();
 
-    // At once: the run is reset, the stars granted (no bonus: the plain factor is 0) and saved.
+    // The screens go at once, but the tower stays as it was while the overlay is still
+    // see-through: nobody sees it snap back to level 0.
+    EXPECT_FALSE(run->Shown(kConfirm));
+    run->Wait(0.25);
+    EXPECT_EQ(save.totalPrestige, 0) << "nothing changes under an overlay still see-through";
+    EXPECT_EQ(run->Text("play/tower/floor-1/level"), "30");
+    // Covered (0.3 s): the run is reset, the stars granted (no bonus: the plain factor is 0) and saved.
+    run->Wait(0.1);
     EXPECT_NEAR(save.currentRatings, stars, 1e-5);
     EXPECT_DOUBLE_EQ(save.lifetimeRatingBonus, 0.0);
     EXPECT_EQ(save.totalPrestige, 1);
@@ -334,8 +336,8 @@ TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlay
     EXPECT_DOUBLE_EQ(save.paidMultiplier, 2.0);
     EXPECT_NEAR(save.multiplierTimeRemainings, 3600, 10);
     EXPECT_NEAR(save.spinnerTimeRemainings, 1800, 10);
-    EXPECT_LT(run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime, 0.05f)
-        << "the next drone is a full interval away";
+    EXPECT_LT(run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime, 0.1f)
+        << "restarted by the renovation a few frames ago: the next drone is a full interval away";
     for (const char* floor : {"play/tower/floor-1", "play/tower/floor-3"}) {
         EXPECT_EQ(run->Text(std::string(floor) + "/level"), "0") << floor << " shows the reset level";
     }
@@ -346,9 +348,8 @@ TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlay
 
     // The scene: the view of the tower under renovation after the first fade, the crews on it;
     // the tower's opening scroll 2.15 s after the confirm; then the stars received.
-    run->Wait(0.35);
-    EXPECT_TRUE(run->Shown("play/renovation/view/content/redCrew"));
-    EXPECT_TRUE(run->Shown("play/renovation/view/content/whiteCrew"));
+    EXPECT_TRUE(run->Shown("play/renovation/view/gondola/redCrew"));
+    EXPECT_TRUE(run->Shown("play/renovation/view/gondola/whiteCrew"));
     run->Wait(2.05 - 0.35);
     EXPECT_TRUE(run->Shown("play/renovation"));
     EXPECT_LT(run->TowerPosition(), 0.5f) << "the opening scroll has not begun";
@@ -370,6 +371,7 @@ TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlay
 TEST_F(PlayRenovationTest, AReachedLevelBonusGivesItsFloorFreeLevelsAfterTheRenovation) {
     Launch(Stars(0.0, 120.0));
     RenovatePlainly();
+    run->Wait(0.35); // the renovation runs once the scene's overlay covers the screen
     EXPECT_EQ(run->FloorOfOrder(1).owned, 10);
     EXPECT_EQ(run->FloorOfOrder(2).owned, 0) << "its 200-star row is not reached";
     run->Wait(3.5);
@@ -458,6 +460,184 @@ TEST_F(PlayRenovationTest, UseDiamondGrantsTheStarsOnlyWithEnoughDiamonds) {
     EXPECT_EQ(run->Data().localSave.ownedDiamond, 5);
     EXPECT_NEAR(run->Data().GetNextPrestigeRatings(), 0.0, 1e-9) << "those stars count as received for money";
     EXPECT_EQ(run->Data().localSave.floors.front()->owned, 0) << "nothing is reset";
+}
+
+// The offer beside the renovate button sells what renovating now would bring (51.96 stars for the
+// busy tower) for 400 diamonds. 25 diamonds are not enough: the scene's notice, and nothing else.
+TEST_F(PlayRenovationTest, TheStarsOfferShortOfDiamondsShowsTheNoticeAndChangesNothing) {
+    Launch(BusyTower);
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_EQ(run->Text(kOffer + "/price"), " 400");
+    EXPECT_EQ(run->Text(kOffer + "/stars"), " 52");
+    ASSERT_TRUE(run->Usable(kOffer));
+    ASSERT_TRUE(run->Tap(kOffer));
+    run->Wait(0.3);
+    EXPECT_TRUE(run->Shown("play/childPopUp/diamondsShort"));
+    EXPECT_FALSE(run->Shown(kBought));
+    const LocalSave& save = run->Data().localSave;
+    EXPECT_DOUBLE_EQ(save.currentRatings, 0.0);
+    EXPECT_DOUBLE_EQ(save.lifetimeRatingsEarned, 0.0);
+    EXPECT_EQ(save.ownedDiamond, 25);
+    EXPECT_EQ(run->Text("play/header/rating"), "RATING\n0");
+    EXPECT_EQ(run->Text("play/header/diamonds"), "25");
+    EXPECT_TRUE(run->Usable(kOffer)) << "still on offer for when the diamonds are there";
+}
+
+// 450 diamonds: 400 go, the 51.96 stars come without a renovation, and with them nothing is left
+// for the next renovation to bring, so the offer turns unavailable and a tap on it does nothing.
+TEST_F(PlayRenovationTest, TheStarsOfferWithEnoughDiamondsGrantsTheStarsAndKeepsTheRun) {
+    Launch([](DataManager& data) {
+        BusyTower(data);
+        data.localSave.ownedDiamond = 450;
+    });
+    ASSERT_TRUE(run->OpenScreen());
+    const double stars = run->Data().GetNextPrestigeRatings();
+    ASSERT_NEAR(stars, 150.0 * std::sqrt(0.12), 1e-3);
+    ASSERT_TRUE(run->Tap(kOffer));
+    run->Wait(0.3);
+
+    const LocalSave& save = run->Data().localSave;
+    EXPECT_EQ(save.ownedDiamond, 50);
+    EXPECT_NEAR(save.currentRatings, stars, 1e-3);
+    EXPECT_NEAR(save.lifetimeRatingsEarned, stars, 1e-3);
+    EXPECT_DOUBLE_EQ(save.lifetimeRatingBonus, 0.0);
+    EXPECT_EQ(save.totalPrestige, 0) << "no renovation";
+    EXPECT_EQ(run->FloorOfOrder(1).owned, 30) << "the floors are not reset";
+    EXPECT_EQ(run->FloorOfOrder(3).owned, 10);
+    EXPECT_TRUE(run->FloorOfOrder(1).host->working);
+    EXPECT_GT(save.primaryCurrency->amount, 5e9 - 1.0) << "the money stays";
+    EXPECT_FALSE(run->Shown("play/renovation")) << "no renovation scene";
+    EXPECT_FALSE(run->Shown("play/childPopUp/diamondsShort"));
+
+    // The notice, the header's stars and both diamond counters show the purchase.
+    EXPECT_TRUE(run->Shown(kBought));
+    EXPECT_EQ(run->RichText(kBought + "/stars"), "<sprite name=\"rating_star\"> 52!");
+    EXPECT_EQ(run->Text("play/header/rating"), "RATING\n51");
+    EXPECT_EQ(run->Text("play/header/diamonds"), "50");
+    EXPECT_EQ(run->Text("play/footerTabPopUp/shopPanel/diamonds/text"), "50");
+    // The screen behind the notice: the stars held, nothing more to come, the offer unavailable.
+    EXPECT_TRUE(run->Shown(kScreen));
+    EXPECT_EQ(run->Text(kScreen + "/currentRating").substr(0, 4), " 52\n");
+    EXPECT_EQ(run->Text(kScreen + "/upcomingRating").substr(0, 10), "Kumpulkan ");
+    EXPECT_NEAR(run->Data().GetNextPrestigeRatings(), 0.0, 1e-3);
+    EXPECT_EQ(run->Text(kOffer + "/stars"), " 0");
+    EXPECT_FALSE(run->Usable(kOffer));
+
+    ASSERT_TRUE(run->Tap(kBought + "/ok"));
+    run->Wait(0.3);
+    run->Tap(kOffer);
+    run->Wait(0.3);
+    EXPECT_EQ(save.ownedDiamond, 50) << "an unavailable offer takes no diamonds";
+    EXPECT_NEAR(save.currentRatings, stars, 1e-3);
+    EXPECT_FALSE(run->Shown(kBought));
+    EXPECT_FALSE(run->Shown("play/childPopUp/diamondsShort"));
+}
+
+// Under one star to come the offer is grey and a tap does nothing; it is worked out again each
+// time the screen opens, so the money that brings a second star makes it available.
+TEST_F(PlayRenovationTest, AStarsOfferOfLessThanOneStarIsUnavailable) {
+    Launch([](DataManager& data) {
+        Stars(10.0, 0.6)(data);
+        data.localSave.ownedDiamond = 1000;
+    });
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_FALSE(run->Usable(kOffer));
+    run->Tap(kOffer);
+    run->Wait(0.3);
+    EXPECT_EQ(run->Data().localSave.ownedDiamond, 1000);
+    EXPECT_DOUBLE_EQ(run->Data().localSave.currentRatings, 10.0);
+    EXPECT_FALSE(run->Shown(kBought));
+    EXPECT_FALSE(run->Shown("play/childPopUp/diamondsShort"));
+
+    ASSERT_TRUE(run->Tap(kScreen + "/close"));
+    run->Wait(0.3);
+    run->Data().localSave.primaryCurrency->totalAmount = LifetimeMoneyFor(1.5, 10.0);
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_TRUE(run->Usable(kOffer));
+    ASSERT_TRUE(run->Tap(kOffer));
+    EXPECT_EQ(run->Data().localSave.ownedDiamond, 600);
+    EXPECT_NEAR(run->Data().localSave.currentRatings, 11.5, 1e-9);
+}
+
+// All money ever earned is the last renovations' plus this run's: 1.6 x 10^14 + 2 x 10^14 =
+// 3.6 x 10^14, worth 150 x 0.6 = 90 stars, 70 of them still to come with 20 held. 4.5 x 10^14 more
+// makes 8.1 x 10^14: 150 x 0.9 - 20 = 115.
+TEST_F(PlayRenovationTest, TheRunSummaryIsWrittenEachTimeTheScreenOpens) {
+    Launch([](DataManager& data) {
+        data.localSave.currentRatings = 20.0;
+        data.localSave.lifetimeRatingsEarned = 20.0;
+        data.localSave.totalPrestige = 1;
+        data.localSave.moneyTotalsOnLastPrestige = 1.6e14;
+        data.localSave.primaryCurrency->totalAmount = 2e14;
+    });
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_EQ(run->Text(kScreen + "/summary"),
+              "Total Revenue selama bermain:\nRp360 Triliun\nSaat reset akan mendapatkan:\n70 Rating");
+    ASSERT_TRUE(run->Tap(kScreen + "/close"));
+    run->Wait(0.3);
+    run->Data().localSave.primaryCurrency->totalAmount += 4.5e14;
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_EQ(run->Text(kScreen + "/summary"),
+              "Total Revenue selama bermain:\nRp810 Triliun\nSaat reset akan mendapatkan:\n115 Rating");
+}
+
+// A data folder that is the shipped one but for records/renovation.json.
+class RenovationRecordFolder {
+public:
+    explicit RenovationRecordFolder(const std::string& record) {
+        const std::filesystem::path shipped = LUMO_TEST_DATA_DIR;
+        for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+            if (entry.path().filename() != "records") {
+                std::filesystem::create_directory_symlink(entry.path(), folder.Path() / entry.path().filename());
+            }
+        }
+        std::filesystem::create_directory(folder.Path() / "records");
+        for (const auto& entry : std::filesystem::directory_iterator(shipped / "records")) {
+            if (entry.path().filename() == "renovation.json") continue;
+            std::filesystem::create_symlink(entry.path(), folder.Path() / "records" / entry.path().filename());
+        }
+        std::ofstream(folder.Path() / "records" / "renovation.json") << record;
+    }
+    std::filesystem::path Path() const { return folder.Path(); }
+
+private:
+    TempFolder folder;
+};
+
+// The price is read from the record; a missing or wrong one is the shipped 400, and a fault in
+// the bonus factors does not cost the price its value. The price shown is the price charged.
+TEST_F(PlayRenovationTest, TheStarsOfferCostsTheRecordsPriceOr400) {
+    struct Case {
+        const char* what;
+        const char* record;
+        int32_t cost;
+    };
+    const Case cases[] = {
+        {"authored", R"({"plainBonusMultiplier": 0, "adBonusMultiplier": 1, "diamondRatingCost": 250})", 250},
+        {"wrong factors", R"({"plainBonusMultiplier": 2, "adBonusMultiplier": 1, "diamondRatingCost": 250})", 250},
+        {"missing", R"({"plainBonusMultiplier": 0, "adBonusMultiplier": 1})", 400},
+        {"zero", R"({"plainBonusMultiplier": 0, "adBonusMultiplier": 1, "diamondRatingCost": 0})", 400},
+        {"negative", R"({"plainBonusMultiplier": 0, "adBonusMultiplier": 1, "diamondRatingCost": -50})", 400},
+        {"not whole", R"({"plainBonusMultiplier": 0, "adBonusMultiplier": 1, "diamondRatingCost": 12.5})", 400},
+        {"not a number", R"({"diamondRatingCost": "cheap"})", 400},
+        {"not JSON", "{", 400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        run.reset();
+        const RenovationRecordFolder data(c.record);
+        Launch(
+            [](DataManager& d) {
+                Stars(10.0, 30.0)(d);
+                d.localSave.ownedDiamond = 1000;
+            },
+            TestAdFill::Fills, false, data.Path());
+        ASSERT_TRUE(run->OpenScreen());
+        EXPECT_EQ(run->Text(kOffer + "/price"), " " + std::to_string(c.cost));
+        ASSERT_TRUE(run->Tap(kOffer));
+        EXPECT_EQ(run->Data().localSave.ownedDiamond, 1000 - c.cost);
+        run.reset();
+    }
 }
 
 } // namespace

@@ -32,23 +32,6 @@
 namespace lumo {
 namespace {
 
-class OnlineDevice final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    bool HasInternetRoute() const override { return true; }
-};
-
-// The shipped settings (identifiers, load delay, countdown) with the test network in `fill` mode.
-GameSettings ShippedSettings(TestAdFill fill, bool closableEarly) {
-    std::string error;
-    std::optional<GameSettings> settings =
-        GameSettings::Load(std::filesystem::path(LUMO_TEST_DATA_DIR) / "settings.json", &error);
-    if (!settings) throw std::runtime_error("data/settings.json: " + error);
-    settings->testAds.fill = fill;
-    settings->testAds.closableEarly = closableEarly;
-    return *settings;
-}
-
 // The authored reward values the scene hands its components; the tests check the scene against
 // them, whatever the designers set.
 const RewardRecords& Records() {

@@ -14,12 +14,15 @@
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"
+#include "platform/services/DeviceStatus.h"
+#include "platform/services/TestAdNetwork.h"
 #include "platform/services/UrlOpener.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiSystem.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -40,6 +43,24 @@ public:
     }
     std::vector<std::string> opened;
 };
+
+// A device with a network route, so advertisements are offered.
+class OnlineDevice final : public DeviceStatus {
+public:
+    std::optional<float> BatteryLevel() const override { return std::nullopt; }
+    bool HasInternetRoute() const override { return true; }
+};
+
+// The shipped settings (identifiers, load delay, countdown) with the test network in `fill` mode.
+inline GameSettings ShippedSettings(TestAdFill fill = TestAdFill::Fills, bool closableEarly = false) {
+    std::string error;
+    std::optional<GameSettings> settings =
+        GameSettings::Load(std::filesystem::path(LUMO_TEST_DATA_DIR) / "settings.json", &error);
+    if (!settings) throw std::runtime_error("data/settings.json: " + error);
+    settings->testAds.fill = fill;
+    settings->testAds.closableEarly = closableEarly;
+    return *settings;
+}
 
 // What a run is built with beyond its save folder; the defaults are a plain launch now.
 struct PlayRunSetup {
