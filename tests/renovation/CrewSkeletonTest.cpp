@@ -1,3 +1,4 @@
+#include "platform/skeleton/SkeletonFileTest.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/skeleton/Animation.h"
@@ -19,7 +20,6 @@ namespace {
 const std::filesystem::path kDataDir = LUMO_TEST_DATA_DIR;
 const std::vector<std::string> kSkins = {"red", "white"};
 const std::vector<std::string> kAnimations = {"atas", "bawah"};
-constexpr float kFrame = 1.0f / 60.0f;
 
 // How high a posed crew member reaches and where its boots are, in skeleton units (y up).
 struct Extent {
@@ -29,41 +29,15 @@ struct Extent {
     float head = std::numeric_limits<float>::infinity();   // the lowest corner of the head
 };
 
-class CrewSkeletonTest : public ::testing::Test {
+class CrewSkeletonTest : public test::SkeletonFileTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        {
-            LogCapture log;
-            data = SkeletonData::LoadFile(kDataDir / "skeletons" / "renovation-crew.json", &error);
-            loadLog = log.lines;
-        }
-        ASSERT_NE(data, nullptr) << error;
-    }
-
-    // The crew member in `skin` as `animation` stands at `time`; an empty animation leaves the setup pose.
-    Skeleton Pose(const std::string& skin, const std::string& animation, float time) const {
-        Skeleton skeleton(data);
-        skeleton.SetSkin(skin);
-        if (!animation.empty()) data->FindAnimation(animation)->Apply(skeleton, time);
-        skeleton.UpdateWorldTransforms();
-        return skeleton;
-    }
+    void SetUp() override { LoadSkeleton("renovation-crew.json"); }
 
     // Plays `animation` once, the way the crew controller does, and measures every frame.
     template <typename Frame>
     void PlayOnce(const std::string& skin, const std::string& animation, Frame frame) const {
-        Skeleton skeleton(data);
-        AnimationState state(data);
-        ASSERT_TRUE(skeleton.SetSkin(skin));
-        state.SetAnimation(0, animation, false);
-        const float duration = data->FindAnimation(animation)->Duration();
-        for (float t = 0.0f; t <= duration; t += kFrame) {
-            state.Apply(skeleton);
-            skeleton.UpdateWorldTransforms();
-            frame(Measure(skeleton), t);
-            state.Update(kFrame);
-        }
+        Play(skin, animation, false, data->FindAnimation(animation)->Duration(),
+             [&](const Skeleton& skeleton, float t) { frame(Measure(skeleton), t); });
     }
 
     Extent Measure(const Skeleton& skeleton) const {
@@ -98,8 +72,6 @@ protected:
         return {};
     }
 
-    std::shared_ptr<const SkeletonData> data;
-    std::vector<std::string> loadLog;
 };
 
 TEST_F(CrewSkeletonTest, LoadsWithoutWarningsWithBothTeamsAndBothWorkMotions) {

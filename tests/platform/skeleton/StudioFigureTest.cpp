@@ -3,6 +3,7 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
+#include "platform/skeleton/SkeletonFileTest.h"
 #include "platform/skeleton/WalkChecks.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ namespace {
 const std::filesystem::path kDataDir = LUMO_TEST_DATA_DIR;
 const std::vector<std::string> kIdle = {"idle-biasa", "idle-kedip", "idle-mangap"};
 const std::vector<std::string> kWalk = {"jalan-biasa", "jalan-kedip", "jalan-mangap"};
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kFrame = test::SkeletonFileTest::kFrame;
 
 // The global host, the ten studio presenters and the eight crew members.
 std::vector<std::string> AllSkins() {
@@ -45,40 +46,14 @@ struct Extent {
     float top = -std::numeric_limits<float>::infinity();
 };
 
-class StudioFigureTest : public ::testing::Test {
+class StudioFigureTest : public test::SkeletonFileTest {
 protected:
-    void SetUp() override {
-        std::string error;
-        {
-            LogCapture log;
-            data = SkeletonData::LoadFile(kDataDir / "skeletons" / "studio-figure.json", &error);
-            loadLog = log.lines;
-        }
-        ASSERT_NE(data, nullptr) << error;
-    }
-
-    // The figure in `skin` as `animation` stands at `time`; an empty animation leaves the setup pose.
-    Skeleton Pose(const std::string& skin, const std::string& animation, float time) const {
-        Skeleton skeleton(data);
-        skeleton.SetSkin(skin);
-        if (!animation.empty()) data->FindAnimation(animation)->Apply(skeleton, time);
-        skeleton.UpdateWorldTransforms();
-        return skeleton;
-    }
+    void SetUp() override { LoadSkeleton("studio-figure.json"); }
 
     // Plays `animation` looping and calls `frame` after posing each frame for `seconds`.
     template <typename Frame>
     void Play(const std::string& skin, const std::string& animation, float seconds, Frame frame) const {
-        Skeleton skeleton(data);
-        AnimationState state(data);
-        ASSERT_TRUE(skeleton.SetSkin(skin));
-        state.SetAnimation(0, animation, true);
-        for (float t = 0.0f; t <= seconds; t += kFrame) {
-            state.Apply(skeleton);
-            skeleton.UpdateWorldTransforms();
-            frame(skeleton, t);
-            state.Update(kFrame);
-        }
+        SkeletonFileTest::Play(skin, animation, true, seconds, frame);
     }
 
     Extent Measure(const Skeleton& skeleton) const {
@@ -96,8 +71,6 @@ protected:
         return extent;
     }
 
-    std::shared_ptr<const SkeletonData> data;
-    std::vector<std::string> loadLog;
 };
 
 TEST_F(StudioFigureTest, LoadsWithoutWarningsAndHasEverySkinAndAnimation) {
