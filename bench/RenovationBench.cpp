@@ -14,7 +14,6 @@
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/PrestigeDebug.h"
 #include "scenes/PlayScene.h"
-#include "tower/TowerManager.h"
 
 #include <benchmark/benchmark.h>
 
@@ -70,17 +69,13 @@ void BM_RenovationAction(benchmark::State& state) {
     LivePlay play("renovate");
     if (!play.ready()) return state.SkipWithError("the busy tower did not load");
     auto* action = play.Services<PrestigeDebug>();
-    TowerManager* tower = TowerManager::Instance();
-    if (action == nullptr || tower == nullptr) return state.SkipWithError("no renovation action in the scene");
+    if (action == nullptr) return state.SkipWithError("no renovation action in the scene");
     for (auto _ : state) {
         state.PauseTiming();
         RestoreBusyRun(*DataManager::Instance());
         state.ResumeTiming();
         // What the confirm runs once the overlay covers the screen.
         action->Prestige(0.0f);
-        tower->ResetState();
-        tower->CheckOwnedFloor();
-        tower->UpdateCurrencyText();
     }
     state.counters["stars"] = DataManager::Instance()->localSave.currentRatings;
 }

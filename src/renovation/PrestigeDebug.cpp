@@ -45,7 +45,14 @@ void PrestigeDebug::Prestige(float bonusMultiplier) {
     // The reload rebuilds the model (and the stars' share of the revenue) for the new star count.
     dm->LoadLocalData();
     if (droneManager != nullptr) droneManager->elapsedTime = 0.0f;
-    if (towerManager != nullptr) towerManager->LoadGame();
+    if (towerManager != nullptr) {
+        towerManager->LoadGame();
+        // Bound to the reset records, the floors are drawn afresh as at a start, so none goes on
+        // showing the levels of the run that was given up.
+        towerManager->ResetState();
+        towerManager->CheckOwnedFloor();
+        towerManager->UpdateCurrencyText();
+    }
     UpdateDisplay();
 }
 

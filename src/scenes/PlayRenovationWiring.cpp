@@ -51,11 +51,6 @@ public:
         const DataManager* data = DataManager::Instance();
         const double before = data != nullptr ? data->localSave.currentRatings : 0.0;
         action->Prestige(bonusMultiplier);
-        // The action binds the floors to the reset records; their displays are drawn afresh here,
-        // as at a start, so no floor shows the levels of the run that was given up.
-        tower->ResetState();
-        tower->CheckOwnedFloor();
-        tower->UpdateCurrencyText();
         const double after = data != nullptr ? data->localSave.currentRatings : 0.0;
         // Under the panel's big star, in whole stars as the header's read-out counts them, so the
         // two always agree (51.96 received from nothing reads +51 beside RATING 51).
@@ -80,7 +75,6 @@ public:
     PopUpManager* childPopUp = nullptr;
     SceneObject* confirmPanel = nullptr;
     PrestigeDebug* action = nullptr;
-    TowerManager* tower = nullptr;
     PrestigeAnimation* animation = nullptr;
     Label* stars = nullptr;       // the stars received
     PopUpItem* received = nullptr;
@@ -153,7 +147,6 @@ void PlayScene::WireRenovation() {
     flow->childPopUp = parts.childPopUp;
     flow->confirmPanel = v.confirmPanel;
     flow->action = v.debug;
-    flow->tower = parts.towerManager;
     flow->animation = v.animation;
     flow->stars = v.starsReceived;
     flow->received = v.ratingReceived;
