@@ -219,7 +219,14 @@ void PlayScene::WireRenovationScreen() {
         offer->Refresh();
     };
     WireRatingOffer(refresh);
+    WireRenovationButtons(refresh);
+}
 
+// The footer's tab opens the screen fresh (texts, track and scroll); its close, renovate and the
+// confirmation's cancel.
+void PlayScene::WireRenovationButtons(const std::function<void()>& refresh) {
+    RenovationParts& v = parts.renovation;
+    PrestigeManager* screen = v.manager;
     PopUpManager* footerTab = parts.footerTabPopUp;
     PopUpItem* item = v.screen;
     SceneObject* confirm = v.confirmPanel;

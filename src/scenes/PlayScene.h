@@ -429,6 +429,7 @@ private:
     void ReadRenovationRecord();
     void WireRenovation();
     void WireRenovationScreen();
+    void WireRenovationButtons(const std::function<void()>& refresh);
     void WireRenovationAd();
     // The stars-for-diamonds offer and its notice; a purchase refreshes the screen with `refreshScreen`.
     void WireRatingOffer(const std::function<void()>& refreshScreen);
