@@ -10,10 +10,12 @@ int64_t SystemClock::NowUtcSeconds() const {
     return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
 }
 
-LocalDateTime SystemClock::NowLocal() const {
-    const std::time_t t = static_cast<std::time_t>(NowUtcSeconds());
+LocalDateTime SystemClock::NowLocal() const { return LocalFromUtcSeconds(NowUtcSeconds()); }
+
+LocalDateTime LocalFromUtcSeconds(int64_t utcSeconds) {
+    const auto t = static_cast<std::time_t>(utcSeconds);
     std::tm tm{};
-    localtime_r(&t, &tm);
+    if (localtime_r(&t, &tm) == nullptr) return CivilFromSeconds(utcSeconds);
     return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
 }
 

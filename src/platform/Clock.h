@@ -47,5 +47,7 @@ private:
 
 // Breaks seconds since 1970 into a calendar date (proleptic Gregorian, no time zone).
 LocalDateTime CivilFromSeconds(int64_t seconds);
+// The system time zone's (TZ's) local date and time of a UTC second; UTC when it cannot be had.
+LocalDateTime LocalFromUtcSeconds(int64_t utcSeconds);
 
 } // namespace lumo

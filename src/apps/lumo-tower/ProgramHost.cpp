@@ -12,7 +12,6 @@
 #include "platform/ui/UiSystem.h"
 
 #include <chrono>
-#include <ctime>
 
 namespace lumo {
 
@@ -25,12 +24,7 @@ int64_t ProgramClock::NowUtcSeconds() const {
 }
 
 // The player's own time zone (TZ), as the system clock gives it, at the program's moment.
-LocalDateTime ProgramClock::NowLocal() const {
-    const auto t = static_cast<std::time_t>(NowUtcSeconds());
-    std::tm tm{};
-    if (localtime_r(&t, &tm) == nullptr) return CivilFromSeconds(NowUtcSeconds());
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
-}
+LocalDateTime ProgramClock::NowLocal() const { return LocalFromUtcSeconds(NowUtcSeconds()); }
 
 ProgramHost::ProgramHost(Engine& e, UiSystem& u, ProgramClock& c, SdlPlatform* w, HeadlessPlatform* h)
     : engine(e), ui(u), clock(c), window(w), headless(h) {}
