@@ -1,6 +1,7 @@
 #include "tower/SpriteSwitcher.h"
 
 #include "economy/Floor.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "tower/FloorManager.h"
 
