@@ -5,7 +5,7 @@
 // through an advertisement (what they reset and what they keep, the skin, the scene's timing, the
 // stars received), the back key, and stars bought with diamonds: the screen's offer, its price from
 // the record, and the run summary.
-#include "PlayRun.h"
+#include "AdsPlayRun.h"
 
 #include "economy/LocalSave.h"
 #include "economy/PreferenceKeys.h"
@@ -47,37 +47,15 @@ double LifetimeMoneyFor(double stars, double held) {
     return root * root * 1e15;
 }
 
-struct RenovationDevices {
-    OnlineDevice device;
-    HeadlessAudio audio;
-};
-
-class RenovationRun : private RenovationDevices, public PlayRun {
+// A launch with the test advertisement network, and what the renovation's tests read of it.
+class RenovationRun : public AdsPlayRun {
 public:
-    RenovationRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now,
-                  const std::filesystem::path& dataFolder = LUMO_TEST_DATA_DIR)
-        : PlayRun(saveFolder, PlayRunSetup{dataFolder, gameSettings, now, &audio, &device}),
-          settings(std::move(gameSettings)) {
-        Frames(3);
-    }
+    using AdsPlayRun::AdsPlayRun;
 
-    void PressBack() {
-        headless->input().PushBack();
-        Frames(2);
-        Wait(0.3);
-    }
     bool OpenScreen() {
         if (!Tap("play/footer/renovation")) return false;
         Wait(0.3);
         return Shown(kScreen);
-    }
-    // The advertisement on screen, watched through its countdown and closed with its button.
-    bool WatchAdvertisement() {
-        if (!Shown("play/ad-view")) return false;
-        Wait(static_cast<double>(settings.testAds.countdownSeconds) + 0.2);
-        const bool closed = Tap("play/ad-view/close");
-        Frames(3);
-        return closed && !Shown("play/ad-view");
     }
     // What a label shows with its tags, for the colours.
     std::string RichText(const std::string& path) const {
@@ -99,10 +77,7 @@ public:
         const Button* button = o != nullptr ? o->GetComponent<Button>() : nullptr;
         return button != nullptr && button->IsInteractable();
     }
-    DataManager& Data() const { return *DataManager::Instance(); }
     PrestigeDebug& Action() const { return *Find("play/services")->GetComponent<PrestigeDebug>(); }
-
-    GameSettings settings;
 };
 
 class PlayRenovationTest : public ::testing::Test {

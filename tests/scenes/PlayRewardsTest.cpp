@@ -3,7 +3,7 @@
 // the wheel and a manual clock: every screen from its button and the back key, the wheel earned
 // through an advertisement and spun onto its drawn slice, the shop, the boost, the drone and the
 // welcome back after two hours away.
-#include "PlayRun.h"
+#include "AdsPlayRun.h"
 
 #include "economy/LocalSave.h"
 #include "platform/audio/HeadlessAudio.h"
@@ -45,45 +45,18 @@ const RewardRecords& Records() {
     return records;
 }
 
-// The sound device and network answer a rewards run is built with; they outlive its scene.
-struct RewardsDevices {
-    OnlineDevice device;
-    HeadlessAudio audio;
-};
-
-// One launch of the game, as PlayRun, with the shipped advertisement settings in a chosen mode
-// and a sound device whose calls the test reads.
-class RewardsRun : private RewardsDevices, public PlayRun {
+// One launch of the game with the shipped advertisement settings in a chosen mode, and the sounds
+// it played.
+class RewardsRun : public AdsPlayRun {
 public:
-    RewardsRun(const std::filesystem::path& saveFolder, GameSettings gameSettings, int64_t now)
-        : PlayRun(saveFolder, PlayRunSetup{LUMO_TEST_DATA_DIR, gameSettings, now, &audio, &device}),
-          settings(std::move(gameSettings)) {
-        Frames(3);
-    }
+    using AdsPlayRun::AdsPlayRun;
 
-    void PressBack() {
-        headless->input().PushBack();
-        Frames(2);
-        // Let the stacks' slides (0.1 s) and the welcome panel's leave (0.2 s) finish.
-        Wait(0.3);
-    }
-    // The advertisement on screen, watched through its countdown and closed with its button.
-    bool WatchAdvertisement() {
-        if (!Shown("play/ad-view")) return false;
-        Wait(static_cast<double>(settings.testAds.countdownSeconds) + 0.2);
-        const bool closed = Tap("play/ad-view/close");
-        Frames(3);
-        return closed && !Shown("play/ad-view");
-    }
     int Sounds(const AudioClip& clip) const {
         int n = 0;
         for (const AudioCall& call : audio.Calls()) n += call.clip == clip.Name() ? 1 : 0;
         return n;
     }
-    DataManager& Data() const { return *DataManager::Instance(); }
     double Money() const { return Data().localSave.primaryCurrency->amount; }
-
-    GameSettings settings;
 };
 
 class PlayRewardsTest : public ::testing::Test {
