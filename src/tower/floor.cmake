@@ -1,1 +1,0 @@
-set(TOWER_FLOOR_SOURCES FloorManager.cpp SlidingDoorController.cpp ArrowMarquee.cpp SpriteSwitcher.cpp)

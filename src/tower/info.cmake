@@ -1,1 +1,0 @@
-set(TOWER_INFO_SOURCES FloorInfoItem.cpp FloorInfoManager.cpp FloorUnlockInfoItem.cpp FloorUnlockInfoManager.cpp StatisticManager.cpp)
