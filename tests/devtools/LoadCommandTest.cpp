@@ -1,7 +1,7 @@
 // `lumo-dev load`: the worked numbers of a load, and refusals of bad input with status 2.
 #include "devtools/LumoDev.h"
 #include "platform/FileSystem.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

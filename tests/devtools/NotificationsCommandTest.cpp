@@ -1,7 +1,7 @@
 // `lumo-dev notifications`: the pending list of a data folder, earliest first, and refusals.
 #include "devtools/LumoDev.h"
 #include "platform/FileSystem.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/services/FileNotificationService.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The production cycle of one floor: the fixed-step tick, the tap, level purchases, the maximum
 // affordable buy and hiring the host.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "economy/FloorCycle.h"

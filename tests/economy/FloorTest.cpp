@@ -1,5 +1,5 @@
 // Prices, revenue, the speed/revenue split, milestone queries and host levels of the records.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "economy/Multiplier.h"

@@ -1,5 +1,5 @@
 // The load: time away, the boost and wheel timers, offline earnings; and the service's other rules.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "economy/Multiplier.h"

@@ -1,6 +1,6 @@
 // The economy model every load builds from the four balance tables: milestones, host levels,
 // rating bonuses, the skin earned by ratings and the floors table, plus how the tables are read.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "economy/Multiplier.h"

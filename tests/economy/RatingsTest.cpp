@@ -1,6 +1,6 @@
 // Stars: what a renovation would give, the money needed for one more star, the forecast behind the
 // time-to-renovate notification, and the renovation itself.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 

@@ -1,5 +1,5 @@
 // The save record: reset rules, the writer's exact text, and the reader's conversions and refusals.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "platform/FileSystem.h"

@@ -1,5 +1,5 @@
 // A save text that cannot be read never costs the player their progress.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/PreferenceKeys.h"
 #include "platform/Log.h"

@@ -1,5 +1,5 @@
 // The tables and records that ship in data/ load cleanly, every row of them.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/GameData.h"
 #include "platform/FileSystem.h"

@@ -1,7 +1,7 @@
 // Kills a writer process at random moments and checks what the store kept.
 #include "platform/KillTestSave.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

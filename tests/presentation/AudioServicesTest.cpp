@@ -1,6 +1,6 @@
 // Sound effects and music: the stored switches, what plays while off, and timed plays.
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/Oscillator.h"
 #include "platform/scene/Engine.h"

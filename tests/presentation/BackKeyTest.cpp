@@ -1,6 +1,6 @@
 // The back key: its fourteen rules in order, with the screens it reaches played by fakes.
 #include "FakeScreens.h"
-#include "FakeTutorial.h"
+#include "support/FakeTutorial.h"
 #include "PopUpTestScene.h"
 #include "presentation/BackButtonManager.h"
 
@@ -15,7 +15,7 @@ using testing::CallLog;
 using testing::FakeDrone;
 using testing::FakeFooter;
 using testing::FakeSpinner;
-using testing::FakeTutorial;
+using test::FakeTutorial;
 using testing::FakeWelcomeBack;
 using testing::PopUpTestScene;
 using testing::TestStack;
@@ -125,7 +125,7 @@ TEST(BackKeyTest, TheFirstMatchingRuleWinsOverEveryLaterOne) {
         CallLog effect;
     };
     const Case cases[] = {
-        {Open::LowRatingWarning, {"tutorial CheckSpecialTutorial 1"}},
+        {Open::LowRatingWarning, {"tutorial check special 1"}},
         {Open::TutorialPhone, {}},
         {Open::GotRatingPanel, {"child closed", "footer DeactivateAllButton", "footer closed"}},
         {Open::ChildStack, {"child closed"}},

@@ -1,6 +1,6 @@
 // The three-piece split bar and the bar that fills by sliding inside its mask.
 #include "platform/ui/Image.h"
-#include "platform/ui/UiFixture.h"
+#include "support/UiFixture.h"
 #include "presentation/SlidingImageFilledBar.h"
 #include "presentation/SplitBar.h"
 

@@ -3,7 +3,7 @@
 #include "platform/FileSystem.h"
 #include "platform/figure/SkeletonFigure.h"
 #include "platform/skeleton/SkeletonJsonReader.h"
-#include "platform/ui/UiFixture.h"
+#include "support/UiFixture.h"
 #include "presentation/FigureAnimationController.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // The in-game phone's status bar, and the device answers it is filled from.
 #include "platform/Clock.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"

@@ -1,7 +1,7 @@
 // The pop-up stack: showing, switching, toggling, closing with and without slides, and when the
 // stack counts as opened.
 #include "FakeScreens.h"
-#include "FakeTutorial.h"
+#include "support/FakeTutorial.h"
 #include "PopUpTestScene.h"
 #include "platform/Log.h"
 
@@ -13,7 +13,7 @@ namespace lumo {
 namespace {
 
 using testing::CallLog;
-using testing::FakeTutorial;
+using test::FakeTutorial;
 using testing::FakeWelcomeBack;
 using testing::PopUpTestScene;
 using testing::TestStack;

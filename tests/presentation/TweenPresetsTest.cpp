@@ -6,7 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Outline.h"
-#include "platform/ui/UiFixture.h"
+#include "support/UiFixture.h"
 #include "presentation/AnimateManager.h"
 #include "presentation/AnimateUIManager.h"
 

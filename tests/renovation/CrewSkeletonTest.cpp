@@ -1,4 +1,4 @@
-#include "platform/skeleton/SkeletonFileTest.h"
+#include "support/SkeletonFileTest.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/skeleton/Animation.h"

@@ -7,7 +7,7 @@
 #include "platform/tween/Ease.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
-#include "platform/ui/UiFixture.h"
+#include "support/UiFixture.h"
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/RenovCrewController.h"
 #include "tower/TowerManager.h"

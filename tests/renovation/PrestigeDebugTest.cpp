@@ -3,7 +3,7 @@
 // the drone's timer and the tower's rebinding, with and without a tower and a drone) and stars
 // bought with diamonds.
 #include "economy/Currency.h"
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"

@@ -3,7 +3,7 @@
 #include "notation/NotationExtension.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilders.h"
-#include "presentation/FakeTutorial.h"
+#include "support/FakeTutorial.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "renovation/RatingDisplay.h"
@@ -245,7 +245,7 @@ class TutorialPromiseTest : public ScreenTextTest, public ::testing::WithParamIn
 
 TEST_P(TutorialPromiseTest, TutorialUpToStep33PromisesFiftyStars) {
     const TutorialCase& c = GetParam();
-    lumo::testing::FakeTutorial tutorial;
+    lumo::test::FakeTutorial tutorial;
     tutorial.running = c.running;
     tutorial.state = c.state;
     SetRatings(0.0, 0.0);
@@ -405,7 +405,7 @@ TEST_F(ConfirmPanelTest, EnoughGainOpensThePanelWithoutWarning) {
 
 TEST_F(ConfirmPanelTest, RunningOrPlayingTutorialShowsNeitherWarningNorPanel) {
     for (const bool playing : {false, true}) {
-        lumo::testing::FakeTutorial tutorial;
+        lumo::test::FakeTutorial tutorial;
         tutorial.running = !playing;
         tutorial.playing = playing;
         tutorial.state = 40; // past the promised fifty, so the real gain shows

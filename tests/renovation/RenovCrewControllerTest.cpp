@@ -4,7 +4,7 @@
 #include "platform/Log.h"
 #include "platform/figure/SkeletonFigure.h"
 #include "platform/skeleton/SkeletonData.h"
-#include "platform/ui/UiFixture.h"
+#include "support/UiFixture.h"
 #include "renovation/RenovCrewController.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // hidden tab layer with the hidden panel, a horizontal marker track of 120-wide markers in a box
 // 400 wide, the bar and its two fills inside the track, the texts and the confirmation panel. The
 // screen's manager sits on an always-active object, so its Start builds the track in the first frame.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"

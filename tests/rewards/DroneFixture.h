@@ -6,7 +6,7 @@
 // and the ad loader. Frames are 1/60 s.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "notation/CurrencyDisplay.h"

@@ -2,7 +2,8 @@
 
 #include "platform/Log.h"
 #include "presentation/BackButtonManager.h"
-#include "presentation/TutorialHooks.h"
+#include "support/ClipLength.h"
+#include "support/FakeTutorial.h"
 
 #include <gtest/gtest.h>
 
@@ -13,27 +14,10 @@ namespace lumo::test {
 namespace {
 
 // A tutorial standing at one step, as the drone sees it.
-class TutorialAt final : public TutorialHooks {
-public:
-    explicit TutorialAt(int32_t at) : step(at) { SetInstance(this); }
-    ~TutorialAt() override { SetInstance(nullptr); }
-    bool isTutorial() const override { return true; }
-    int32_t tutorialState() const override { return step; }
-    bool isTutorialPlaying() const override { return false; }
-    void SetTutorialPlaying(bool) override {}
-    int32_t specialState() const override { return 0; }
-    void CheckTutorial(int32_t) override {}
-    void CheckTutorial(const std::vector<int32_t>&) override {}
-    void BypassTutorial(int32_t, bool) override {}
-    void PlaySpecialTutorPref(int32_t) override {}
-    void CheckSpecialTutorial(int32_t) override {}
-    bool IsNextBuyElementShown() const override { return false; }
-    void ShowNextBuyElement() override {}
-    void MoveCursorTo(int32_t) override {}
-    bool IsPhoneShown() const override { return false; }
-
-    int32_t step;
-};
+void StandAt(FakeTutorial& tutorial, int32_t step) {
+    tutorial.running = true;
+    tutorial.state = step;
+}
 
 // The welcome-back panel, up or not.
 class WelcomeBackFake final : public WelcomeBackHooks {
@@ -177,13 +161,15 @@ TEST_F(DroneTest, WelcomeBackPanelAndPauseStopTheClockButAPopUpOnlyDelaysTheLaun
 TEST_F(DroneTest, TutorialKeepsTheSkyClearBeforeStep28) {
     Host(true);
     {
-        TutorialAt tutorial(27);
+        FakeTutorial tutorial;
+        StandAt(tutorial, 27);
         const float start = drone->elapsedTime;
         Seconds(40.0);
         EXPECT_EQ(Flying(), -1);
         EXPECT_FLOAT_EQ(drone->elapsedTime, start) << "the clock does not even run";
     }
-    TutorialAt tutorial(28);
+    FakeTutorial tutorial;
+    StandAt(tutorial, 28);
     Seconds(30.1);
     EXPECT_GE(Flying(), 0);
 }
@@ -397,6 +383,37 @@ TEST_F(DroneTest, AfterAnAdvertisementDroneEveryMoneyCreditGoesThroughTheLoggedP
     EXPECT_DOUBLE_EQ(Balance() - before, ProfitOf(30)) << "still the plain amount";
     EXPECT_TRUE(log.Contains("Currency before drone reward"));
     EXPECT_TRUE(log.Contains("Currency after drone reward"));
+}
+
+// --- The showers of the drone's rewards -------------------------------------------------------
+
+class DroneShowerTest : public DroneTest {
+protected:
+    // Frames until the profit sound started by the reward has been stopped; its length in seconds.
+    double ProfitSoundLength() { return ClipLength(audio, "profit", kFrame, [this] { Frame(); }); }
+};
+
+struct SoundCase {
+    int drone;
+    double seconds; // the shower's length: (drone + 1) x 0.5 s
+};
+
+class DroneShowerSoundTest : public DroneShowerTest, public ::testing::WithParamInterface<SoundCase> {};
+
+TEST_P(DroneShowerSoundTest, MoneyRewardShowersForTheDronesLengthWithTheProfitSound) {
+    const SoundCase c = GetParam();
+    drone->selectedDrone = c.drone;
+    drone->ShowMoneyReward(100.0);
+    EXPECT_FLOAT_EQ(particles->totalDuration, static_cast<float>(c.seconds));
+    EXPECT_NEAR(ProfitSoundLength(), c.seconds, kFrame + 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drones, DroneShowerSoundTest,
+                         ::testing::Values(SoundCase{0, 0.5}, SoundCase{1, 1.0}, SoundCase{3, 2.0}, SoundCase{4, 2.5}));
+
+TEST_F(DroneShowerTest, DiamondRewardPlaysTheProfitSoundForOneSecond) {
+    drone->ShowDiamondReward(2);
+    EXPECT_NEAR(ProfitSoundLength(), 1.0, kFrame + 1e-6);
 }
 
 } // namespace

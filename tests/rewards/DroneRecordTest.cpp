@@ -1,4 +1,4 @@
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "rewards/DroneManager.h"
 #include "rewards/DroneRecord.h"
 #include "rewards/RewardRecords.h"

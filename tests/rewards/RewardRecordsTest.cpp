@@ -1,7 +1,7 @@
 // The reader of the authored reward values: the shipped file, and faults that name where they are.
 #include "rewards/RewardRecords.h"
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

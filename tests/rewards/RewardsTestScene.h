@@ -11,7 +11,7 @@
 #include "notation/CurrencyDisplay.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"

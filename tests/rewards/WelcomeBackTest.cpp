@@ -2,7 +2,7 @@
 // credit, the panel's leave, the coin shower's length by time away and the tutorial's turn.
 #include "RewardsTestScene.h"
 
-#include "presentation/FakeTutorial.h"
+#include "support/FakeTutorial.h"
 #include "services/GameEvent.h"
 #include "services/RewardedAdRequest.h"
 
@@ -315,7 +315,7 @@ TEST_F(WelcomeBackTest, AGrantedMultiplicationPlaysTheCoinsOnlyWhenClaimed) {
 }
 
 TEST_F(WelcomeBackTest, DuringTheTutorialItResumesOnlyAfterTheCoinsHavePlayed) {
-    lumo::testing::FakeTutorial tutorial;
+    lumo::test::FakeTutorial tutorial;
     int initiated = 0;
     ComeBack(3'000, 1'000.0);
     AddWelcome();

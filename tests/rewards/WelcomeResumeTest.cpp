@@ -1,7 +1,7 @@
 // The welcome-back screen on the tower's real pause and resume: an absence of 30 s offers nothing,
 // 31 s does, and coming back from a rewarded advertisement raises no resume event, so nothing is
 // offered however long the advertisement took.
-#include "tower/TowerTestFixture.h"
+#include "support/TowerTestFixture.h"
 
 #include "rewards/WelcomeBackUIManager.h"
 #include "services/GameEvent.h"

@@ -14,7 +14,7 @@
 #include "notation/CurrencyDisplay.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/Oscillator.h"
 #include "platform/physics/CircleCollider2D.h"

@@ -2,7 +2,7 @@
 #include "rewards/RewardRecords.h"
 #include "rewards/WheelRecord.h"
 
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The authored information screen over the shipped tower: built, opened, and switched by taps
 // like a player would, its texts following the levels bought.
 #include "scenes/InfoPanelScene.h"
-#include "tower/InfoTestFixture.h"
+#include "support/InfoTestFixture.h"
 
 #include "economy/Currency.h"
 #include "platform/ui/Button.h"

@@ -10,7 +10,7 @@
 #include "economy/FloorHost.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/scene/Engine.h"

@@ -2,7 +2,7 @@
 // The advertisement layer as the play scene wires it, on the test network: a MobileAdsScript with
 // its eleven events, an AdsLoader, and listeners on the adapter's events that call the loader's
 // outcomes. A feature's request records what it hears in `heard`.
-#include "AdsFixture.h"
+#include "support/AdsFixture.h"
 #include "platform/scene/SceneObject.h"
 #include "services/AdsLoader.h"
 #include "services/MobileAdsEventListener.h"

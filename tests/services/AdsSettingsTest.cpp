@@ -1,7 +1,7 @@
 // The advertising settings: the shipped file's identifiers and test-network behaviour, the forms
 // identifiers must have, and what a malformed "ads" object is refused for.
 #include "platform/FileSystem.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "services/GameSettings.h"
 
 #include <gtest/gtest.h>

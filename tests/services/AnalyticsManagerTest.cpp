@@ -1,6 +1,6 @@
 // Analytics: each milestone event goes out once per installation; renovations every time; the app
 // is activated at start and on every resume; the desktop binding writes JSON lines.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "economy/Currency.h"
 #include "platform/FileSystem.h"
 #include "platform/scene/Engine.h"

@@ -1,9 +1,9 @@
 // The notifications that call the player back: the seven daily reminders at 18:00 local time, the
 // end of the boost, the renovation notice, and what the economy's boost and forecast make of them.
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 #include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/services/FileNotificationService.h"
 #include "services/NotificationManager.h"
 

@@ -1,6 +1,6 @@
 // The store review prompt: when it may appear, what each answer stores, and the link it opens.
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/UrlOpener.h"
 #include "services/StoreReviewScript.h"

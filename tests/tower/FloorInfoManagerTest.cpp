@@ -3,7 +3,7 @@
 #include "tower/FloorInfoItem.h"
 #include "tower/FloorInfoManager.h"
 #include "tower/FloorUnlockInfoManager.h"
-#include "tower/InfoTestFixture.h"
+#include "support/InfoTestFixture.h"
 
 #include "economy/Multiplier.h"
 

@@ -337,7 +337,7 @@ TEST_F(FloorProductionTest, OtherFloorsPurchasesReportTheirTutorialSteps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.order);
-        tutorial.tutorial = c.tutorialRunning;
+        tutorial.running = c.tutorialRunning;
         tutorial.nextBuyShown = false;
         Record(c.order).owned = 3;
         Money() = 1e20;
@@ -345,7 +345,7 @@ TEST_F(FloorProductionTest, OtherFloorsPurchasesReportTheirTutorialSteps) {
         View(c.order).Buy();
         EXPECT_EQ(tutorial.Count(c.expected), 1u);
     }
-    tutorial.tutorial = false;
+    tutorial.running = false;
     tutorial.nextBuyShown = false;
     tutorial.calls.clear();
     View(3).Buy();

@@ -2,7 +2,8 @@
 // A headless tower for the floor tests: the shipped records and tables (tables may be replaced
 // before Start), a game state service over a store in a temporary folder, and a live scene with the
 // sound service, analytics, an inactive tower controller and one fully built view per floor.
-#include "TowerSceneFixture.h"
+#include "support/FakeTutorial.h"
+#include "support/TowerSceneFixture.h"
 
 #include "platform/services/AnalyticsService.h"
 #include "presentation/SplitBar.h"
@@ -11,47 +12,6 @@
 #include "tower/SlidingDoorController.h"
 
 namespace lumo::test {
-
-// Writes down every tutorial call as one short line ("check 4,7,9", "bypass 18", "special 38").
-class RecordingTutorial final : public TutorialHooks {
-public:
-    bool isTutorial() const override { return tutorial; }
-    int32_t tutorialState() const override { return state; }
-    bool isTutorialPlaying() const override { return false; }
-    void SetTutorialPlaying(bool) override {}
-    int32_t specialState() const override { return 0; }
-    void CheckTutorial(int32_t id) override { calls.push_back("check " + std::to_string(id)); }
-    void CheckTutorial(const std::vector<int32_t>& ids) override {
-        std::string line = "check ";
-        for (size_t i = 0; i < ids.size(); ++i) line += (i > 0 ? "," : "") + std::to_string(ids[i]);
-        calls.push_back(line);
-    }
-    void BypassTutorial(int32_t id, bool) override { calls.push_back("bypass " + std::to_string(id)); }
-    void PlaySpecialTutorPref(int32_t id) override { calls.push_back("special " + std::to_string(id)); }
-    void CheckSpecialTutorial(int32_t id) override { calls.push_back("check special " + std::to_string(id)); }
-    bool IsNextBuyElementShown() const override { return nextBuyShown; }
-    void ShowNextBuyElement() override {
-        nextBuyShown = true;
-        calls.push_back("show next buy");
-    }
-    void MoveCursorTo(int32_t) override {}
-    bool IsPhoneShown() const override { return false; }
-
-    size_t Count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
-    // The calls other than the ones every fixed step repeats (the buy button's step 10).
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        for (const std::string& c : calls) {
-            if (c != "check 10") out.push_back(c);
-        }
-        return out;
-    }
-
-    bool tutorial = false;
-    int32_t state = 0;
-    bool nextBuyShown = true;
-    std::vector<std::string> calls;
-};
 
 // Keeps the events the analytics manager sends, by name and first parameter value.
 class RecordingAnalytics final : public AnalyticsService {
@@ -108,7 +68,7 @@ protected:
         }
     }
 
-    void UseTutorial() { TutorialHooks::SetInstance(&tutorial); }
+    void UseTutorial() { tutorial.Install(); }
 
     // One frame per fixed step.
     void Frames(int count) {
@@ -139,7 +99,7 @@ protected:
     static bool Shown(const SceneObject* o) { return o != nullptr && o->activeSelf(); }
 
     std::optional<GameData> game;
-    RecordingTutorial tutorial;
+    FakeTutorial tutorial{FakeTutorial::Installed::Later};
     RecordingAnalytics analyticsService;
     std::unique_ptr<DataManager> dm;
     Engine engine; // after the records and the service: the scene goes first

@@ -1,7 +1,7 @@
 // The milestone list of one floor over the shipped tower: its header, its rows, and how it
 // scrolls to the player's progress.
 #include "tower/FloorUnlockInfoManager.h"
-#include "tower/InfoTestFixture.h"
+#include "support/InfoTestFixture.h"
 
 #include "economy/Multiplier.h"
 

@@ -340,7 +340,7 @@ TEST_F(FloorViewTest, TheHireButtonShowsOnOpenFloorsAndDuringTheTutorialOnlyOnce
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        tutorial.tutorial = c.tutorialRunning;
+        tutorial.running = c.tutorialRunning;
         Record(1).owned = c.first;
         Record(2).owned = c.second;
         Record(3).owned = c.third;

@@ -1,6 +1,6 @@
 // The hire buttons and the global host: the level face's text and look, the upgrade face's price,
 // the hold-to-show timer, the tutorial's pointing hand, and hiring the global host.
-#include "TowerTestFixture.h"
+#include "support/TowerTestFixture.h"
 
 #include "economy/Multiplier.h"
 #include "tower/Helpers.h"

@@ -1,5 +1,5 @@
 // The statistics panel's seven texts, written from the game state.
-#include "tower/InfoTestFixture.h"
+#include "support/InfoTestFixture.h"
 #include "tower/StatisticManager.h"
 
 #include "economy/Currency.h"

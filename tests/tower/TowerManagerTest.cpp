@@ -1,7 +1,7 @@
 // The tower controller: start-up and the opening scroll, the money refresh and the autosave, the
 // buy-amount cycle, binding to the loaded save, the global host's hireability, milestone pop-ups,
 // pause, resume and quit, and the tutorial's scroll and highlight operations.
-#include "TowerTestFixture.h"
+#include "support/TowerTestFixture.h"
 
 #include "economy/Multiplier.h"
 #include "economy/PreferenceKeys.h"

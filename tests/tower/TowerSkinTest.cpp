@@ -1,6 +1,6 @@
 // Tower skins: the shipped records and their faults, the skin changer, a skin reaching every
 // skinned part, the skin-size rule, the roof's fence and host, and the lobby's re-layout.
-#include "TowerTestFixture.h"
+#include "support/TowerTestFixture.h"
 
 #include "economy/PreferenceKeys.h"
 #include "platform/FileSystem.h"

@@ -1,6 +1,6 @@
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/DemoClips.h"
 #include "platform/audio/WavWriter.h"

@@ -3,7 +3,7 @@
 #include "platform/sdl/DiskPictureCache.h"
 
 #include "platform/FileSystem.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/sdl/SdlPng.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 
 #include "platform/Log.h"
 #include "platform/headless/HeadlessPlatform.h"
-#include "platform/sdl/SdlTestSupport.h"
+#include "support/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
 

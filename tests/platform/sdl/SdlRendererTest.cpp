@@ -5,7 +5,7 @@
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlPng.h"
-#include "platform/sdl/SdlTestSupport.h"
+#include "support/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "platform/skeleton/AnimationState.h"
 #include "platform/skeleton/Skeleton.h"
 
-#include "platform/skeleton/SkeletonFileTest.h"
+#include "support/SkeletonFileTest.h"
 #include "platform/skeleton/WalkChecks.h"
 
 #include <gtest/gtest.h>

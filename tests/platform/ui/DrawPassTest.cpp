@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <string>
 #include <vector>

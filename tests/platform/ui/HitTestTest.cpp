@@ -5,7 +5,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Mask.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <functional>
 

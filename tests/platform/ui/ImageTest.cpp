@@ -2,7 +2,7 @@
 // keeping a picture's proportions and taking its own size.
 #include "platform/Log.h"
 #include "platform/ui/Image.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include "platform/Log.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Label.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <functional>
 

@@ -9,7 +9,7 @@
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <functional>
 #include <vector>

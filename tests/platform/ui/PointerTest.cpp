@@ -5,7 +5,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/ScrollView.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <string>
 #include <vector>

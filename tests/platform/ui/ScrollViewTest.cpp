@@ -2,7 +2,7 @@
 // clamping, the wheel, scrolling an object into view and the change reports.
 #include "platform/Log.h"
 #include "platform/ui/ScrollView.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <vector>

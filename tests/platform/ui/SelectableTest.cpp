@@ -5,7 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/ToggleGroup.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <vector>
 

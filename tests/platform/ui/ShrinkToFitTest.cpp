@@ -3,7 +3,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShrinkToFit.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 namespace lumo::testing {
 namespace {

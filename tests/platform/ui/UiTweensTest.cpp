@@ -4,7 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiTweens.h"
-#include "UiFixture.h"
+#include "support/UiFixture.h"
 
 #include <cmath>
 #include <functional>

@@ -5,7 +5,8 @@
 // floor (buy amount, pop-up, overlays, front, hire button), the roof with the global host and its
 // hire button, the lobby and the underground. Picture sizes come from the shipped art unless a
 // test names its own.
-#include "TowerSceneFixture.h"
+#include "support/FakeTutorial.h"
+#include "support/TowerSceneFixture.h"
 
 #include "economy/DataManagerComponent.h"
 #include "platform/headless/NullRenderer.h"
@@ -26,41 +27,6 @@
 #include <set>
 
 namespace lumo::test {
-
-// The tutorial as the tower sees it: a step, the running and playing flags, and every call.
-class TutorialFake final : public TutorialHooks {
-public:
-    bool isTutorial() const override { return running; }
-    int32_t tutorialState() const override { return state; }
-    bool isTutorialPlaying() const override { return playing; }
-    void SetTutorialPlaying(bool value) override {
-        playing = value;
-        calls.push_back(value ? "playing" : "not playing");
-    }
-    int32_t specialState() const override { return 0; }
-    void CheckTutorial(int32_t id) override { calls.push_back("check " + std::to_string(id)); }
-    void CheckTutorial(const std::vector<int32_t>&) override {}
-    void BypassTutorial(int32_t, bool) override {}
-    void PlaySpecialTutorPref(int32_t) override {}
-    void CheckSpecialTutorial(int32_t) override {}
-    bool IsNextBuyElementShown() const override { return true; }
-    void ShowNextBuyElement() override {}
-    void MoveCursorTo(int32_t index) override { cursor.push_back(index); }
-    bool IsPhoneShown() const override { return false; }
-
-    // The calls other than the step-10 checks the floors' buy buttons repeat every fixed step.
-    std::vector<std::string> Events() const {
-        std::vector<std::string> out;
-        std::copy_if(calls.begin(), calls.end(), std::back_inserter(out), [](const std::string& c) { return c != "check 10"; });
-        return out;
-    }
-
-    bool running = false;
-    int32_t state = 0;
-    bool playing = false;
-    std::vector<std::string> calls;
-    std::vector<int32_t> cursor; // every element of cursorPos the hand was sent to
-};
 
 // One ad adapter's "back from a rewarded advertisement" flag.
 class AdFlagFake final : public RewardedAdFlag {
@@ -128,7 +94,7 @@ protected:
         Frames(1);
     }
 
-    void UseTutorial() { TutorialHooks::SetInstance(&tutorial); }
+    void UseTutorial() { tutorial.Install(); }
 
     void Frames(int count) {
         for (int i = 0; i < count; ++i) {
@@ -188,7 +154,7 @@ protected:
         UiSystem ui{engine, input, &renderer};
     };
 
-    TutorialFake tutorial;
+    FakeTutorial tutorial{FakeTutorial::Installed::Later};
     AdFlagFake adFlags[2];
     Parts parts;
     std::unique_ptr<Run> run;

@@ -1,5 +1,5 @@
 // The application's scene list: switching by name and loading the scene after the current one.
-#include "StartupRecipes.h"
+#include "support/StartupRecipes.h"
 #include "platform/scene/SceneList.h"
 
 #include <gtest/gtest.h>

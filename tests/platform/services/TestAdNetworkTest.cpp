@@ -1,7 +1,7 @@
 // The built-in test ad network on its own: loads after the delay, fill or fail, the full-screen
 // view and its countdown, the order of the reports, the second kind's placements, and views that
 // lose their scene.
-#include "AdsFixture.h"
+#include "support/AdsFixture.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"

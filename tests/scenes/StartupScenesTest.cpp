@@ -1,5 +1,5 @@
 // The start-up scenes: the logo's fade and switch, and the loading bar while the game is built.
-#include "StartupRecipes.h"
+#include "support/StartupRecipes.h"
 #include "platform/scene/SceneList.h"
 #include "platform/ui/Image.h"
 #include "scenes/LoadingScene.h"

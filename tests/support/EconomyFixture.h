@@ -6,7 +6,7 @@
 #include "economy/RecordSet.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 

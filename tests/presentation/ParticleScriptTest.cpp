@@ -1,12 +1,91 @@
-#include "DroneFixture.h"
+// The coin showers and the star burst on a small scene of their own: a canvas with the money
+// counter, the shower's layer and spawn point, the coin and banknote templates, a star burst and
+// the sound effects over a headless audio device. Frames are 1/60 s.
+#include "platform/PreferenceStore.h"
+#include "platform/audio/HeadlessAudio.h"
+#include "platform/audio/Oscillator.h"
+#include "platform/scene/Engine.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiBuilders.h"
+#include "presentation/ParticleScript.h"
+#include "presentation/SfxManager.h"
+#include "presentation/StarBurst.h"
+#include "support/ClipLength.h"
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace lumo::test {
 namespace {
+
+// The shower's parts placed as the play scene places them above the tower.
+class ShowerTest : public ::testing::Test {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    ShowerTest() {
+        auto built = std::make_unique<Scene>("play");
+        root = &built->root();
+        AddCanvas(*root);
+        engine.SetScene(std::move(built));
+        SceneObject* holder = root->AddChild("services");
+        SfxManager* sfx = holder->AddComponent<SfxManager>(audio, *store);
+        sfx->profitSfx = AudioClip::FromSignal("profit", Tone(Waveform::Sine, 523.0f, 5.0));
+        layer = MakeStretchedObject(*root, "drones");
+        BuildShower();
+        BuildStars();
+        Frame(); // every component starts
+    }
+
+    void Frame() { engine.Step(kFrame); }
+    void Seconds(double seconds) {
+        const int frames = static_cast<int>(std::lround(seconds / kFrame));
+        for (int i = 0; i < frames; ++i) Frame();
+    }
+
+    TempFolder folder;
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
+    HeadlessAudio audio;
+    Engine engine; // after the store and the audio device: the scene goes first
+    SceneObject* root = nullptr;
+    SceneObject* layer = nullptr;      // the layer above the tower: coins and stars
+    SceneObject* counter = nullptr;    // where coins fly: the money counter
+    SceneObject* coinParent = nullptr;
+    ParticleScript* particles = nullptr;
+    StarBurst* stars = nullptr;
+
+private:
+    void BuildShower() {
+        counter = MakeRectObject(*root, "money", {-150.0f, 600.0f}, {200.0f, 48.0f});
+        coinParent = MakeStretchedObject(*layer, "coins");
+        SceneObject* showers = root->AddChild("showers");
+        particles = showers->AddComponent<ParticleScript>();
+        particles->particleParent = coinParent;
+        particles->targetTransform = counter;
+        particles->generatePosition = MakeRectObject(*layer, "spawn", {0.0f, -100.0f}, {10.0f, 10.0f});
+        particles->coinObject = MakeRectObject(*root, "coin", {0.0f, 0.0f}, {40.0f, 40.0f});
+        AddImage(*particles->coinObject, "art/rewards/coin-shower.svg");
+        particles->coinObject->SetActive(false);
+        particles->moneyObject = MakeRectObject(*root, "banknote", {0.0f, 0.0f}, {56.0f, 32.0f});
+        AddImage(*particles->moneyObject, "art/rewards/banknote-shower.svg");
+        particles->moneyObject->SetActive(false);
+        particles->SetRandomSeed(11);
+    }
+
+    void BuildStars() {
+        SceneObject* burst = MakeRectObject(*layer, "stars", {0.0f, 0.0f}, {10.0f, 10.0f});
+        stars = burst->AddComponent<StarBurst>();
+        stars->starObject = MakeRectObject(*root, "star", {0.0f, 0.0f}, {24.0f, 24.0f});
+        AddImage(*stars->starObject, "art/ui/star.svg");
+        stars->starObject->SetActive(false);
+    }
+};
 
 // A coin as first seen, a frame after it was made.
 struct SeenCoin {
@@ -16,7 +95,7 @@ struct SeenCoin {
     double at = 0.0; // seconds after the shower started
 };
 
-class ParticleTest : public DroneTest {
+class ParticleTest : public ShowerTest {
 protected:
     // Runs frames for `seconds`, noting every coin the first frame it is there (seen coins are
     // renamed so a new one is never taken for an old one).
@@ -31,18 +110,7 @@ protected:
     }
 
     // Frames until the profit sound started by the shower has been stopped; its length in seconds.
-    double ProfitSoundLength(double limit = 4.0) {
-        const std::vector<AudioCall> plays = audio.CallsOf("play");
-        const auto play = std::find_if(plays.begin(), plays.end(), [](const AudioCall& c) { return c.clip == "profit"; });
-        if (play == plays.end()) return -1.0;
-        for (double t = 0.0; t < limit; t += kFrame) {
-            for (const AudioCall& stop : audio.CallsOf("stop")) {
-                if (stop.source == play->source) return t;
-            }
-            Frame();
-        }
-        return -1.0;
-    }
+    double ProfitSoundLength() { return ClipLength(audio, "profit", kFrame, [this] { Frame(); }); }
 
     std::vector<SeenCoin> seen;
     double clock = 0.0;
@@ -180,31 +248,8 @@ TEST_F(ParticleTest, FountainCoinsRiseFromTheSpawnPointToTheCountersHeight) {
 
 // --- The profit sound -------------------------------------------------------------------------
 
-struct SoundCase {
-    int drone;
-    double seconds; // the shower's length: (drone + 1) x 0.5 s
-};
-
-class DroneShowerSoundTest : public ParticleTest, public ::testing::WithParamInterface<SoundCase> {};
-
-TEST_P(DroneShowerSoundTest, MoneyRewardShowersForTheDronesLengthWithTheProfitSound) {
-    const SoundCase c = GetParam();
-    drone->selectedDrone = c.drone;
-    drone->ShowMoneyReward(100.0);
-    EXPECT_FLOAT_EQ(particles->totalDuration, static_cast<float>(c.seconds));
-    EXPECT_NEAR(ProfitSoundLength(), c.seconds, kFrame + 1e-6);
-}
-
-INSTANTIATE_TEST_SUITE_P(Drones, DroneShowerSoundTest,
-                         ::testing::Values(SoundCase{0, 0.5}, SoundCase{1, 1.0}, SoundCase{3, 2.0}, SoundCase{4, 2.5}));
-
 TEST_F(ParticleTest, FountainPlaysTheProfitSoundForItsLength) {
     particles->StartGenerateParticle(1.0f);
-    EXPECT_NEAR(ProfitSoundLength(), 1.0, kFrame + 1e-6);
-}
-
-TEST_F(ParticleTest, DiamondRewardPlaysTheProfitSoundForOneSecond) {
-    drone->ShowDiamondReward(2);
     EXPECT_NEAR(ProfitSoundLength(), 1.0, kFrame + 1e-6);
 }
 

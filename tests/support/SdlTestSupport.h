@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/FileSystem.h"
 #include "platform/sdl/SdlHandles.h"
 

@@ -6,7 +6,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/UiBuilders.h"
 #include "platform/ui/UiSystem.h"
-#include "RecordingRenderer.h"
+#include "support/RecordingRenderer.h"
 
 #include <gtest/gtest.h>
 

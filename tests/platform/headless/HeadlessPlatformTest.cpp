@@ -5,7 +5,7 @@
 #include "platform/Log.h"
 
 #include "platform/headless/ApproximateTextMeasurer.h"
-#include "platform/sdl/SdlTestSupport.h"
+#include "support/SdlTestSupport.h"
 
 #include <gtest/gtest.h>
 

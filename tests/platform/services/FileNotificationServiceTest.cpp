@@ -2,7 +2,7 @@
 // kept across runs, a broken file set aside, and due ones shown once through the desktop.
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
-#include "platform/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/services/FileNotificationService.h"
 
 #include <gtest/gtest.h>

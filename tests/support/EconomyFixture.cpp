@@ -1,4 +1,4 @@
-#include "economy/EconomyFixture.h"
+#include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
 #include "economy/PreferenceKeys.h"
