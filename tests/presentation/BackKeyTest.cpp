@@ -1,5 +1,5 @@
 // The back key: its fourteen rules in order, with the screens it reaches played by fakes.
-#include "FakeScreens.h"
+#include "support/FakeScreens.h"
 #include "support/FakeTutorial.h"
 #include "PopUpTestScene.h"
 #include "presentation/BackButtonManager.h"

@@ -1,6 +1,6 @@
 // The pop-up stack: showing, switching, toggling, closing with and without slides, and when the
 // stack counts as opened.
-#include "FakeScreens.h"
+#include "support/FakeScreens.h"
 #include "support/FakeTutorial.h"
 #include "PopUpTestScene.h"
 #include "platform/Log.h"

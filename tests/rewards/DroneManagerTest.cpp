@@ -3,6 +3,7 @@
 #include "platform/Log.h"
 #include "presentation/BackButtonManager.h"
 #include "support/ClipLength.h"
+#include "support/FakeScreens.h"
 #include "support/FakeTutorial.h"
 
 #include <gtest/gtest.h>
@@ -18,18 +19,6 @@ void StandAt(FakeTutorial& tutorial, int32_t step) {
     tutorial.running = true;
     tutorial.state = step;
 }
-
-// The welcome-back panel, up or not.
-class WelcomeBackFake final : public WelcomeBackHooks {
-public:
-    bool WelcomeBackCondition() const override { return false; }
-    void onHasSave() override {}
-    bool IsWelcomeBackUIShown() const override { return shown; }
-    bool IsMultiplyPopUpShown() const override { return false; }
-    void HidePopUp() override {}
-    void ClaimReward() override {}
-    bool shown = false;
-};
 
 // --- The cycle of three flights ---------------------------------------------------------------
 
@@ -131,13 +120,14 @@ TEST_F(DroneTest, DroneLaunchesAfterThirtySecondsOnlyWhileAHostedFloorEarns) {
 
 TEST_F(DroneTest, WelcomeBackPanelAndPauseStopTheClockButAPopUpOnlyDelaysTheLaunch) {
     Host(true);
-    WelcomeBackFake welcome;
+    testing::CallLog calls;
+    testing::FakeWelcomeBack welcome(calls);
     drone->welcomeBackUI = &welcome;
-    welcome.shown = true;
+    welcome.panelShown = true;
     const float start = drone->elapsedTime;
     Seconds(40.0);
     EXPECT_FLOAT_EQ(drone->elapsedTime, start);
-    welcome.shown = false;
+    welcome.panelShown = false;
 
     {
         LogCapture log;
