@@ -1,7 +1,6 @@
-// The play scene's own test ad network: it hears every frame of the engine from its start, once a
-// frame, and leaves the engine when it goes, whether its object is destroyed or the scene ends.
-// A network left registered after it went is called from freed memory, which the sanitizer build
-// reports.
+// The play scene's own test ad network: it hears every frame of the engine from its start and
+// leaves the engine when it goes, whether its object is destroyed or the scene ends. A network
+// left registered after it went is called from freed memory, which the sanitizer build reports.
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "services/SceneAdNetwork.h"
@@ -44,9 +43,9 @@ public: // the cases' steps reach the fixture through a reference to it
 };
 
 // The second network's placements are ready the load delay after it is initialised, counted in
-// the frames the network hears: ready after the fifth frame, not the fourth, so it hears each
-// frame once (registered twice it would be ready after the third).
-TEST_F(SceneAdNetworkTest, FromItsStartTheNetworkHearsEachFrameOnce) {
+// the frames the network hears: ready after the fifth frame and not the fourth, so it heard the
+// first frame (the one its component started in) and every one after.
+TEST_F(SceneAdNetworkTest, FromTheFirstFrameTheNetworkHearsEveryFrame) {
     own->network.Initialize("game", true);
     Frames(4);
     EXPECT_FALSE(own->network.IsReady("rewardedVideo"));
