@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace lumo::testing {
 namespace {
@@ -32,7 +33,15 @@ public: // the cases' steps reach the fixture through a reference to it
         own = holder->AddComponent<SceneAdNetwork>(Quick());
         engine.SetScene(std::move(scene));
     }
-    SceneObject* Root() const { return engine.scene() != nullptr ? &engine.scene()->root() : nullptr; }
+    // The services object of the scene now running; null when it or the scene is gone.
+    const SceneObject* Services() const {
+        const Scene* scene = engine.scene();
+        return scene != nullptr ? scene->root().FindChild("services") : nullptr;
+    }
+    std::string SceneName() const {
+        const Scene* scene = engine.scene();
+        return scene != nullptr ? scene->root().name() : std::string();
+    }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) engine.Step(kFrame);
     }
@@ -73,15 +82,16 @@ TEST_F(SceneAdNetworkTest, TheNetworkLeavesTheEngineWhenItGoes) {
     };
     const Case cases[] = {
         {"its object destroyed", [](SceneAdNetworkTest& t) { t.holder->Destroy(); },
-         [](const SceneAdNetworkTest& t) { return t.Root()->FindChild("services") == nullptr; }},
+         [](const SceneAdNetworkTest& t) { return t.SceneName() == "play" && t.Services() == nullptr; }},
         {"the component destroyed", [](SceneAdNetworkTest& t) { t.holder->DestroyComponent(t.own); },
          [](const SceneAdNetworkTest& t) {
-             return t.Root()->FindChild("services")->GetComponent<SceneAdNetwork>() == nullptr;
+             const SceneObject* services = t.Services();
+             return services != nullptr && services->GetComponent<SceneAdNetwork>() == nullptr;
          }},
         {"the scene replaced", [](SceneAdNetworkTest& t) { t.engine.SetScene(std::make_unique<Scene>("next")); },
-         [](const SceneAdNetworkTest& t) { return t.Root()->name() == "next"; }},
+         [](const SceneAdNetworkTest& t) { return t.SceneName() == "next"; }},
         {"the scene ended", [](SceneAdNetworkTest& t) { t.engine.SetScene(nullptr); },
-         [](const SceneAdNetworkTest& t) { return t.Root() == nullptr; }},
+         [](const SceneAdNetworkTest& t) { return t.engine.scene() == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
