@@ -18,10 +18,10 @@ public:
     Label* text = nullptr;
 
 private:
-    void Refresh();
-
     const TowerSkin* shown = nullptr; // the skin whose name is on the sign
     bool written = false;             // the sign has been written once
+
+    void Refresh();
 };
 
 } // namespace lumo
