@@ -268,7 +268,8 @@ TextRun RichTextParser::StyledRun(RunKind kind) const {
 }
 
 bool RichTextParser::InCurrentStyle(const TextRun& run) const {
-    // Compared against the open colour itself: a run with a colour never matches an empty stack.
+    // Compared with the open colour itself, not an optional copy that may be empty: with no colour
+    // open, only a run without one matches.
     const bool sameColor = colors.empty() ? !run.color.has_value() : run.color == colors.back();
     const TextSize size = sizes.empty() ? TextSize{} : sizes.back();
     return sameColor && run.size == size && run.bold == (boldDepth > 0);

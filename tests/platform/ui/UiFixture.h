@@ -27,8 +27,8 @@ inline void ExpectRectNear(const Rect& got, const Rect& want, float tolerance = 
     EXPECT_NEAR(got.height, want.height, tolerance);
 }
 
-// The rect of an interface object. One without a rect fails the test here, by its path, and the
-// test goes on with a rect of no consequence instead of dereferencing null.
+// The rect of an interface object. One without a rect fails the test here, by its path; the test
+// then goes on with a fresh rect (or, read-only, a default one) instead of dereferencing null.
 inline RectTransform& RectOf(SceneObject& object) {
     if (object.rect() == nullptr) ADD_FAILURE() << object.Path() << " has no rect";
     return object.MakeRect();
