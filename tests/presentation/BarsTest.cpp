@@ -53,7 +53,7 @@ TEST_F(BarsTest, TheSplitBarsPiecesFollowItsFill) {
 TEST_F(BarsTest, ASplitBarOfStretchedPiecesSizesThemAllTheSame) {
     // A middle stretched over its parent less the caps: its width still comes out as asked.
     SplitBar* bar = MakeSplitBar();
-    RectTransform& mid = *bar->midImage->object().rect();
+    RectTransform& mid = RectOf(bar->midImage->object());
     mid.anchorMin = {0.0f, 0.5f};
     mid.anchorMax = {1.0f, 0.5f};
     mid.sizeDelta = {-20.0f, 24.0f};

@@ -10,6 +10,7 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,11 @@ struct TestStack {
     PopUpItem* a = nullptr;
     PopUpItem* b = nullptr;
 
-    float LayerY() const { return layer->rect()->anchoredPosition.y; }
+    // NaN, which no expectation accepts, when the layer has lost its rect.
+    float LayerY() const {
+        const RectTransform* rect = layer->rect();
+        return rect != nullptr ? rect->anchoredPosition.y : std::numeric_limits<float>::quiet_NaN();
+    }
     size_t Count() const { return manager->CurrentlyShownPopUps().size(); }
 };
 

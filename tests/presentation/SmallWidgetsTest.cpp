@@ -87,7 +87,7 @@ TEST_F(SmallWidgetsTest, TheBackgroundFollowsAndHoldsAtTheEndsWhileTheSourceOver
     auto makeView = [&](const char* name) {
         SceneObject* o = MakeRectObject(*root, name, {0.0f, 0.0f}, {300.0f, 400.0f});
         ScrollView* view = AddScrollView(*o, true);
-        view->content->rect()->sizeDelta.y = 1600.0f;
+        view->content->MakeRect().sizeDelta.y = 1600.0f; // the scroll view made it a rect
         return view;
     };
     ScrollView* source = makeView("source");
@@ -100,7 +100,7 @@ TEST_F(SmallWidgetsTest, TheBackgroundFollowsAndHoldsAtTheEndsWhileTheSourceOver
     parallax->SetSize();
     EXPECT_NEAR(background->verticalNormalizedPosition(), 0.25f, 1e-4f);
     // Pull the source's content past its top end, as an elastic drag does.
-    source->content->rect()->anchoredPosition.y = -200.0f;
+    source->content->MakeRect().anchoredPosition.y = -200.0f;
     ASSERT_GT(source->verticalNormalizedPosition(), 1.0f);
     parallax->SetSize();
     EXPECT_NEAR(background->verticalNormalizedPosition(), 1.0f, 1e-4f);

@@ -115,7 +115,7 @@ TEST_F(TweenPresetsTest, WorldEntriesEndWhereTheirKindSays) {
         {"a rotation", World(AnimateTipe::rotate, {0.0f, 0.0f, 90.0f}),
          [](const SceneObject& o) { EXPECT_NEAR(o.localRotation(), 90.0f, 1e-4f); }},
         {"a fade of the picture", World(AnimateTipe::fade, {0.25f, 0.0f, 0.0f}),
-         [](const SceneObject& o) { EXPECT_NEAR(o.GetComponent<Image>()->color().a, 0.25f, 1e-4f); }},
+         [](const SceneObject& o) { EXPECT_NEAR(ComponentOf<Image>(o).color().a, 0.25f, 1e-4f); }},
         {"a reversed move comes back to where it was",
          Reversed(World(AnimateTipe::move, {30.0f, 40.0f, 0.0f})),
          [](const SceneObject& o) { ExpectNear3(o.position(), {10.0f, 20.0f, 5.0f}); }},
@@ -151,25 +151,25 @@ TEST_F(TweenPresetsTest, InterfaceEntriesEndWhereTheirKindSays) {
     const Color gold{1.0f, 0.8f, 0.1f, 1.0f};
     const Case cases[] = {
         {"a move of the layout box", Ui(AnimateUITipe::move, {-50.0f, 60.0f, 9.0f}),
-         [](const SceneObject& o) { ExpectNear(o.rect()->anchoredPosition, {-50.0f, 60.0f}); }},
+         [](const SceneObject& o) { ExpectNear(RectOf(o).anchoredPosition, {-50.0f, 60.0f}); }},
         {"a move by addition", Added(Ui(AnimateUITipe::move, {5.0f, -5.0f, 0.0f})),
-         [](const SceneObject& o) { ExpectNear(o.rect()->anchoredPosition, {35.0f, 35.0f}); }},
+         [](const SceneObject& o) { ExpectNear(RectOf(o).anchoredPosition, {35.0f, 35.0f}); }},
         {"a scale by addition", Added(Ui(AnimateUITipe::scale, {0.2f, 0.2f, 0.0f})),
          [](const SceneObject& o) { ExpectNear3(o.localScale(), {1.2f, 1.2f, 1.0f}); }},
         {"a rotation by addition", Added(Ui(AnimateUITipe::rotate, {0.0f, 0.0f, -30.0f})),
          [](const SceneObject& o) { EXPECT_NEAR(o.localRotation(), -30.0f, 1e-4f); }},
         {"a fade of the picture", Ui(AnimateUITipe::fade, {0.5f, 0.0f, 0.0f}),
-         [](const SceneObject& o) { EXPECT_NEAR(o.GetComponent<Image>()->color().a, 0.5f, 1e-4f); }},
+         [](const SceneObject& o) { EXPECT_NEAR(ComponentOf<Image>(o).color().a, 0.5f, 1e-4f); }},
         {"a fade of the canvas group", Ui(AnimateUITipe::fadeCanvasGroup, {0.0f, 0.0f, 0.0f}),
-         [](const SceneObject& o) { EXPECT_NEAR(o.GetComponent<CanvasGroup>()->alpha(), 0.0f, 1e-4f); }},
+         [](const SceneObject& o) { EXPECT_NEAR(ComponentOf<CanvasGroup>(o).alpha(), 0.0f, 1e-4f); }},
         {"a colour", Coloured(Ui(AnimateUITipe::color, {}), gold),
-         [&](const SceneObject& o) { ExpectNearColor(o.GetComponent<Image>()->color(), gold); }},
+         [&](const SceneObject& o) { ExpectNearColor(ComponentOf<Image>(o).color(), gold); }},
         {"a blended colour punch", Punched(Coloured(Ui(AnimateUITipe::color, {}), gold)),
-         [&](const SceneObject& o) { ExpectNearColor(o.GetComponent<Image>()->color(), gold); }},
+         [&](const SceneObject& o) { ExpectNearColor(ComponentOf<Image>(o).color(), gold); }},
         {"an outline colour", Coloured(Ui(AnimateUITipe::colorOutline, {}), gold),
-         [&](const SceneObject& o) { ExpectNearColor(o.GetComponent<Outline>()->effectColor, gold); }},
+         [&](const SceneObject& o) { ExpectNearColor(ComponentOf<Outline>(o).effectColor, gold); }},
         {"a punch of the box settles back", Punched(Ui(AnimateUITipe::move, {20.0f, 0.0f, 0.0f})),
-         [](const SceneObject& o) { ExpectNear(o.rect()->anchoredPosition, {30.0f, 40.0f}); }},
+         [](const SceneObject& o) { ExpectNear(RectOf(o).anchoredPosition, {30.0f, 40.0f}); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -189,7 +189,7 @@ TEST_F(TweenPresetsTest, TwoBlendedColourPunchesAddUp) {
     AnimateUIManager* preset = MakeUiPreset({red, blue});
     preset->PlayTweens();
     Seconds(1.25);
-    ExpectNearColor(preset->object().GetComponent<Image>()->color(), Color{1.0f, 0.5f, 0.5f, 1.0f});
+    ExpectNearColor(ComponentOf<Image>(preset->object()).color(), Color{1.0f, 0.5f, 0.5f, 1.0f});
 }
 
 TEST_F(TweenPresetsTest, OfEqualLongestEntriesTheLastOneReportsTheEnd) {
@@ -285,7 +285,7 @@ TEST_F(TweenPresetsTest, PlayingBackReturnsOnlyWhenAllowed) {
         EXPECT_TRUE(log.Contains("here"));
         Seconds(1.0);
         EXPECT_NEAR(preset->object().localScale().x, c.scaleAfter, 1e-4f);
-        EXPECT_NEAR(preset->object().GetComponent<Image>()->color().a, c.scaleAfter == 1.0f ? 1.0f : 0.0f, 1e-4f);
+        EXPECT_NEAR(ComponentOf<Image>(preset->object()).color().a, c.scaleAfter == 1.0f ? 1.0f : 0.0f, 1e-4f);
         preset->object().Destroy();
         Frame();
     }
@@ -299,14 +299,14 @@ TEST_F(TweenPresetsTest, PlayingBackAnInterfacePresetTurnsEveryPartOfIt) {
     preset->AutoKill = false;
     preset->PlayTweens();
     Seconds(1.5);
-    ASSERT_NEAR(preset->object().GetComponent<CanvasGroup>()->alpha(), 0.0f, 1e-4f);
+    ASSERT_NEAR(ComponentOf<CanvasGroup>(preset->object()).alpha(), 0.0f, 1e-4f);
     preset->ReBackTweens();
     Seconds(1.5);
     const SceneObject& o = preset->object();
-    ExpectNear(o.rect()->anchoredPosition, {30.0f, 40.0f});
-    ExpectNearColor(o.GetComponent<Image>()->color(), Color{1.0f, 1.0f, 1.0f, 1.0f});
-    ExpectNearColor(o.GetComponent<Outline>()->effectColor, Color{0.0f, 0.0f, 0.0f, 1.0f});
-    EXPECT_NEAR(o.GetComponent<CanvasGroup>()->alpha(), 1.0f, 1e-4f);
+    ExpectNear(RectOf(o).anchoredPosition, {30.0f, 40.0f});
+    ExpectNearColor(ComponentOf<Image>(o).color(), Color{1.0f, 1.0f, 1.0f, 1.0f});
+    ExpectNearColor(ComponentOf<Outline>(o).effectColor, Color{0.0f, 0.0f, 0.0f, 1.0f});
+    EXPECT_NEAR(ComponentOf<CanvasGroup>(o).alpha(), 1.0f, 1e-4f);
 }
 
 TEST_F(TweenPresetsTest, PlayingBackAfterADelayWaitsTheDelayThenReturns) {

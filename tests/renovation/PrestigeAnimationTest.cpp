@@ -103,7 +103,10 @@ protected:
     }
 
     static std::string Playing(const RenovCrewController* crew) {
-        const auto entry = crew->GetComponent<SkeletonFigure>()->state()->Current(0);
+        SkeletonFigure* figure = crew->GetComponent<SkeletonFigure>();
+        AnimationState* state = figure != nullptr ? figure->state() : nullptr;
+        if (state == nullptr) return "(no animation state)";
+        const auto entry = state->Current(0);
         return entry ? entry->AnimationName() : std::string();
     }
 

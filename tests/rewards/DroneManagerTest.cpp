@@ -199,7 +199,9 @@ TEST_P(DroneMoneyTest, TapPaysTheTowersProfitForTheDronesStretch) {
     Seconds(0.25);
     EXPECT_FALSE(carrier->activeSelf()) << "the tapped drone is gone after its fade";
     EXPECT_FLOAT_EQ(images[c.index]->localScale().x, 1.0f) << "its image is ready for the next flight";
-    EXPECT_FLOAT_EQ(images[c.index]->GetComponent<Image>()->color().a, 1.0f);
+    const Image* picture = images[c.index]->GetComponent<Image>();
+    ASSERT_NE(picture, nullptr);
+    EXPECT_FLOAT_EQ(picture->color().a, 1.0f);
     Seconds(1.0);
     EXPECT_FALSE(moneyText->object().activeSelf()) << "the floating text hides after its rise";
     EXPECT_DOUBLE_EQ(Balance() - before, ProfitOf(c.profitSeconds)) << "the flight's end pays nothing";

@@ -22,6 +22,7 @@
 #include "tower/TowerSkinRecords.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -118,7 +119,9 @@ protected:
         for (FloorManager* fm : tower().floorManagers) {
             if (fm->floor != nullptr && fm->floor->order == order) return fm;
         }
-        return nullptr;
+        // Every caller reaches through the controller: stop here, by name, rather than on null.
+        ADD_FAILURE() << "no floor controller shows floor " << order;
+        std::abort();
     }
     FloorHost& GlobalHost() const { return *Data().localSave.globalHost; }
     double& Money() const { return Data().localSave.primaryCurrency->amount; }

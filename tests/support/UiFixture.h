@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <typeinfo>
 
 namespace lumo::testing {
 
@@ -24,6 +25,32 @@ inline void ExpectRectNear(const Rect& got, const Rect& want, float tolerance = 
     EXPECT_NEAR(got.y, want.y, tolerance);
     EXPECT_NEAR(got.width, want.width, tolerance);
     EXPECT_NEAR(got.height, want.height, tolerance);
+}
+
+// The rect of an interface object. One without a rect fails the test here, by its path; the test
+// then goes on with a fresh rect (or, read-only, a default one) instead of dereferencing null.
+inline RectTransform& RectOf(SceneObject& object) {
+    if (object.rect() == nullptr) ADD_FAILURE() << object.Path() << " has no rect";
+    return object.MakeRect();
+}
+inline const RectTransform& RectOf(const SceneObject& object) {
+    static const RectTransform none{};
+    const RectTransform* rect = object.rect();
+    if (rect == nullptr) {
+        ADD_FAILURE() << object.Path() << " has no rect";
+        return none;
+    }
+    return *rect;
+}
+
+// A component the test put on `object`. A missing one fails the test by name, and the check goes
+// on reading a default-made stand-in instead of dereferencing null.
+template <typename T>
+const T& ComponentOf(const SceneObject& object) {
+    if (const T* found = object.GetComponent<T>()) return *found;
+    ADD_FAILURE() << object.Path() << " has no " << typeid(T).name();
+    static const T standIn{};
+    return standIn;
 }
 
 class UiFixture : public ::testing::Test {

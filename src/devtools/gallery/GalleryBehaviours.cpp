@@ -16,8 +16,9 @@ namespace lumo {
 void EaseDemo::Play() {
     if (box == nullptr) return;
     SceneTweens::Kill(*box);
-    box->rect()->anchoredPosition.x = 0.0f;
-    SceneTweens::MoveAnchored(*box, {travel, box->rect()->anchoredPosition.y}, 0.9f)
+    RectTransform& rect = box->MakeRect(); // the tween below makes it a rect in any case
+    rect.anchoredPosition.x = 0.0f;
+    SceneTweens::MoveAnchored(*box, {travel, rect.anchoredPosition.y}, 0.9f)
         .SetEase(ease)
         .SetLoops(2, LoopType::Yoyo);
 }

@@ -130,7 +130,7 @@ void GalleryScene::BuildList(SceneObject& root) {
     column->childForceExpandWidth = true;
     column->childForceExpandHeight = false;
     const float rowHeight = 44.0f;
-    content->rect()->sizeDelta.y = kListRows * (rowHeight + 6.0f) + 6.0f;
+    content->MakeRect().sizeDelta.y = kListRows * (rowHeight + 6.0f) + 6.0f;
     for (int i = 1; i <= kListRows; ++i) {
         SceneObject* row = MakeRectObject(*content, "row-" + std::to_string(i), {0.0f, 0.0f}, {280.0f, rowHeight});
         AddImage(*row, Art("row.svg"));
@@ -173,7 +173,7 @@ void GalleryScene::BuildFigure(SceneObject& root) {
     auto* walk = walker->AddComponent<Walker>();
     walk->figure = figure;
     walk->halfWidth = 240.0f;
-    walker->rect()->anchoredPosition.x = 340.0f;
+    walker->MakeRect().anchoredPosition.x = 340.0f;
 }
 
 void GalleryScene::BuildWheel(SceneObject& root) {

@@ -61,9 +61,10 @@ TweenHandle MoveLocal(SceneObject& object, Vector3 localEnd, float duration) {
 }
 
 TweenHandle MoveAnchored(SceneObject& object, Vector2 anchoredEnd, float duration) {
-    object.MakeRect();
-    return Aimed(object, [&](TweenManager& t, SceneObject* o) {
-        return t.To([o] { return o->rect()->anchoredPosition; }, [o](Vector2 v) { o->rect()->anchoredPosition = v; },
+    // The rect lives as long as its object, and the tween is killed with the object.
+    RectTransform* rect = &object.MakeRect();
+    return Aimed(object, [&](TweenManager& t, SceneObject*) {
+        return t.To([rect] { return rect->anchoredPosition; }, [rect](Vector2 v) { rect->anchoredPosition = v; },
                     anchoredEnd, duration);
     });
 }

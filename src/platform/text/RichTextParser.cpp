@@ -268,9 +268,11 @@ TextRun RichTextParser::StyledRun(RunKind kind) const {
 }
 
 bool RichTextParser::InCurrentStyle(const TextRun& run) const {
-    const std::optional<Color> color = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
+    // Compared with the open colour itself, not an optional copy that may be empty: with no colour
+    // open, only a run without one matches.
+    const bool sameColor = colors.empty() ? !run.color.has_value() : run.color == colors.back();
     const TextSize size = sizes.empty() ? TextSize{} : sizes.back();
-    return run.color == color && run.size == size && run.bold == (boldDepth > 0);
+    return sameColor && run.size == size && run.bold == (boldDepth > 0);
 }
 
 std::vector<TextRun> ParseRichText(std::string_view text) { return RichTextParser::Parse(text); }

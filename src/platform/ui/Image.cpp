@@ -97,7 +97,8 @@ Rect Image::PictureRect() const {
     const Vector2 native = NativeSize();
     if (native.x <= 0.0f || native.y <= 0.0f) return r;
     const float aspect = native.x / native.y;
-    const Vector2 pivot = object().rect()->pivot;
+    const RectTransform* rect = object().rect();
+    const Vector2 pivot = rect != nullptr ? rect->pivot : Vector2{0.5f, 0.5f}; // as LocalRect places it
     // The spare room is shared out on either side as the pivot says.
     if (r.width / r.height > aspect) {
         const float width = r.height * aspect;

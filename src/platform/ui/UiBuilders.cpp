@@ -29,7 +29,7 @@ SceneObject* MakeRectObject(SceneObject& parent, std::string name, Vector2 posit
 
 SceneObject* MakeStretchedObject(SceneObject& parent, std::string name, Padding inset) {
     SceneObject* o = MakeRectObject(parent, std::move(name), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.5f, 0.5f}, {}, {});
-    RectTransform& r = *o->rect();
+    RectTransform& r = o->MakeRect(); // made just above: hands back the same rect
     r.sizeDelta = {-(inset.left + inset.right), -(inset.top + inset.bottom)};
     r.anchoredPosition = {(inset.left - inset.right) * 0.5f, (inset.bottom - inset.top) * 0.5f};
     return o;

@@ -50,7 +50,9 @@ TEST_F(SceneTweensTest, KillByObjectCanCompleteFirst) {
     SceneTweens::MoveAnchored(*box, {30.0f, 40.0f}, 5.0f);
     engine.Step(0.1);
     EXPECT_EQ(SceneTweens::Kill(*box, true), 1);
-    EXPECT_EQ(box->rect()->anchoredPosition, (Vector2{30.0f, 40.0f}));
+    const RectTransform* rect = box->rect();
+    ASSERT_NE(rect, nullptr);
+    EXPECT_EQ(rect->anchoredPosition, (Vector2{30.0f, 40.0f}));
 }
 
 TEST_F(SceneTweensTest, AnObjectOutsideALiveSceneGetsAnInertHandle) {

@@ -38,7 +38,9 @@ TEST(LruCache, ReplacingAKeyReplacesItsCost) {
     cache.Insert(1, 11, 30);
     EXPECT_EQ(cache.size(), 1u);
     EXPECT_EQ(cache.TotalCost(), 30u);
-    EXPECT_EQ(*cache.Find(1), 11);
+    const int* found = cache.Find(1);
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, 11);
 }
 
 TEST(LruCache, AnEntryOverTheBoundAloneIsStillKept) {

@@ -24,10 +24,10 @@ struct Stack {
         card = MakeRectObject(*panel, "card", {0.0f, 0.0f}, {100.0f, 100.0f});
         AddImage(*card, "art/ui/card.svg");
         badge = MakeRectObject(*panel, "badge", {0.0f, 0.0f}, {40.0f, 40.0f});
-        AddImage(*badge, "art/ui/badge.svg");
+        badgeImage = AddImage(*badge, "art/ui/badge.svg");
         clip = MakeRectObject(*holder, "clip", {200.0f, 0.0f}, {100.0f, 100.0f});
         AddImage(*clip, "");
-        clip->AddComponent<Mask>();
+        clipMask = clip->AddComponent<Mask>();
         AddImage(*MakeRectObject(*clip, "strip", {0.0f, 0.0f}, {300.0f, 50.0f}), "");
     }
 
@@ -36,7 +36,9 @@ struct Stack {
     SceneObject* panel = nullptr;
     SceneObject* card = nullptr;
     SceneObject* badge = nullptr;
+    Image* badgeImage = nullptr; // the badge's picture, handed on as it is made
     SceneObject* clip = nullptr;
+    Mask* clipMask = nullptr;
 };
 
 class HitTestTest : public UiFixture {
@@ -61,8 +63,8 @@ TEST_F(HitTestTest, TheTopmostTargetUnderThePointerWins) {
         {"a child above its parent; the parent around it", none, {120, 120}, "panel"},
         {"the background under everything", none, {300, 500}, "back"},
         {"nothing there", [](Stack& s) { s.back->SetActive(false); }, {300, 500}, "nothing"},
-        {"not a raycast target", [](Stack& s) { s.badge->GetComponent<Image>()->raycastTarget = false; }, {0, 0}, "card"},
-        {"a disabled graphic", [](Stack& s) { s.badge->GetComponent<Image>()->SetEnabled(false); }, {0, 0}, "card"},
+        {"not a raycast target", [](Stack& s) { s.badgeImage->raycastTarget = false; }, {0, 0}, "card"},
+        {"a disabled graphic", [](Stack& s) { s.badgeImage->SetEnabled(false); }, {0, 0}, "card"},
         {"an inactive object", [](Stack& s) { s.badge->SetActive(false); }, {0, 0}, "card"},
         {"an inactive parent hides its children", [](Stack& s) { s.panel->SetActive(false); }, {0, 0}, "back"},
         {"a group that lets the pointer through",
@@ -77,7 +79,7 @@ TEST_F(HitTestTest, TheTopmostTargetUnderThePointerWins) {
          {0, 0}, "badge"},
         {"inside a mask", none, {200, 0}, "strip"},
         {"outside the mask the overhang is not there", none, {320, 0}, "back"},
-        {"a disabled mask clips nothing", [](Stack& s) { s.clip->GetComponent<Mask>()->SetEnabled(false); }, {320, 0}, "strip"},
+        {"a disabled mask clips nothing", [](Stack& s) { s.clipMask->SetEnabled(false); }, {320, 0}, "strip"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

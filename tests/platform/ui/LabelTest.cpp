@@ -50,7 +50,7 @@ TEST_F(LabelTest, RunsAreDrawnAtTheirAlignedBaselines) {
 
 TEST_F(LabelTest, WrapsAtTheRectWidthUnlessWrappingIsOff) {
     Label* label = MakeLabel("aaa bbb ccc");
-    label->object().parent()->rect()->sizeDelta = {80.0f, 100.0f};
+    RectOf(*label->object().parent()).sizeDelta = {80.0f, 100.0f};
     Frame();
     auto texts = Texts();
     ASSERT_EQ(texts.size(), 2u);
@@ -74,7 +74,7 @@ TEST_F(LabelTest, TheLayoutIsRebuiltOnlyWhenSomethingItDependsOnChanges) {
     const Case cases[] = {
         {"nothing", [](Label&) {}, false},
         {"the same text again", [](Label& l) { l.SetText("Rp1.000"); }, false},
-        {"moving the label", [](Label& l) { l.object().parent()->rect()->anchoredPosition = {30.0f, 40.0f}; }, false},
+        {"moving the label", [](Label& l) { RectOf(*l.object().parent()).anchoredPosition = {30.0f, 40.0f}; }, false},
         {"fading its group", [](Label& l) { l.object().parent()->GetComponent<CanvasGroup>()->SetAlpha(0.5f); }, false},
         {"a state tint", [](Label& l) { l.SetStateTint({0.5f, 0.5f, 0.5f, 1.0f}); }, false},
         {"new text", [](Label& l) { l.SetText("Rp2.000"); }, true},
@@ -83,7 +83,7 @@ TEST_F(LabelTest, TheLayoutIsRebuiltOnlyWhenSomethingItDependsOnChanges) {
         {"bold", [](Label& l) { l.SetBold(!l.bold()); }, true},
         {"alignment", [](Label& l) { l.SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Bottom); }, true},
         {"wrapping", [](Label& l) { l.SetWordWrap(!l.wordWrap()); }, true},
-        {"the rect's size", [](Label& l) { l.object().parent()->rect()->sizeDelta.x += 10.0f; }, true},
+        {"the rect's size", [](Label& l) { RectOf(*l.object().parent()).sizeDelta.x += 10.0f; }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,7 +170,7 @@ TEST_F(LabelTest, AShadowIsDrawnFirstOffsetInItsColour) {
 
 TEST_F(LabelTest, AsksLayoutsForItsTextsSize) {
     Label* label = MakeLabel("aaa bbb ccc");
-    label->object().parent()->rect()->sizeDelta = {80.0f, 100.0f};
+    RectOf(*label->object().parent()).sizeDelta = {80.0f, 100.0f};
     EXPECT_EQ(label->LayoutSizesAlong(Axis::Horizontal).preferred, 110.0f); // on one line
     EXPECT_EQ(label->LayoutSizesAlong(Axis::Vertical).preferred, 40.0f);    // two lines at width 80
     label->SetWordWrap(false);

@@ -129,11 +129,11 @@ TEST_F(LayoutTest, VerticalGroupsStackFromTheTopAndSkipWhatTheyShouldNot) {
     layout->controlChildWidth = true; // and expanded: as wide as the group
     Child(*group, 1).SetActive(false);
     Child(*group, 2).AddComponent<LayoutElement>()->ignoreLayout = true;
-    Child(*group, 2).rect()->anchoredPosition = {33.0f, 44.0f};
+    RectOf(Child(*group, 2)).anchoredPosition = {33.0f, 44.0f};
     Frame();
     ExpectRectNear(FromTopLeft(Child(*group, 0)), {0, 10, 200, 50});
     ExpectRectNear(FromTopLeft(Child(*group, 3)), {0, 80, 200, 50});
-    ExpectNear(Child(*group, 2).rect()->anchoredPosition, {33.0f, 44.0f}); // left where it was
+    ExpectNear(RectOf(Child(*group, 2)).anchoredPosition, {33.0f, 44.0f}); // left where it was
     EXPECT_EQ(layout->LayoutSizesAlong(Axis::Vertical).preferred, 10.0f + 50.0f + 20.0f + 50.0f);
 
     // Shown again, the hidden child takes its place on the next frame.
@@ -238,7 +238,7 @@ TEST_F(LayoutTest, ChangedSettingsAreLaidOutAgainAndStretchedChildrenFollow) {
     ExpectNear(inner->RectSize(), {180.0f, 90.0f});
 
     // The group's own size changing counts too.
-    group->rect()->sizeDelta.x = 220.0f;
+    RectOf(*group).sizeDelta.x = 220.0f;
     Frame();
     ExpectRectNear(FromTopLeft(Child(*group, 1)), {120, 0, 100, 100});
 }

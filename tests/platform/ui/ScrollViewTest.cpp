@@ -17,16 +17,16 @@ protected:
         SceneObject* list = MakeRectObject(root(), "list", {0.0f, 0.0f}, {400.0f, 400.0f});
         ScrollView* view = AddScrollView(*list, vertical);
         if (vertical) {
-            view->content->rect()->sizeDelta.y = length;
+            RectOf(*view->content).sizeDelta.y = length;
         } else {
-            view->content->rect()->sizeDelta.x = length;
+            RectOf(*view->content).sizeDelta.x = length;
         }
         view->onValueChanged.Connect([this](Vector2 p) { reports.push_back(p); });
         Frame();
         return view;
     }
 
-    static float ContentY(const ScrollView* view) { return view->content->rect()->anchoredPosition.y; }
+    static float ContentY(const ScrollView* view) { return RectOf(*view->content).anchoredPosition.y; }
 
     // Drags from (0, 0) upwards by `step` a frame, `frames` times, and lets go.
     void Fling(float step, int frames) {
@@ -62,10 +62,10 @@ TEST_F(ScrollViewTest, HorizontalViewsStartAtTheLeft) {
     ScrollView* view = MakeView(1000.0f, false);
     EXPECT_EQ(view->horizontalNormalizedPosition(), 0.0f);
     view->SetHorizontalNormalizedPosition(1.0f);
-    EXPECT_NEAR(view->content->rect()->anchoredPosition.x, -600.0f, 1e-3f);
+    EXPECT_NEAR(RectOf(*view->content).anchoredPosition.x, -600.0f, 1e-3f);
     input.PushWheel({0.0f, 0.0f}, -2.0f); // back towards the start
     Frame();
-    EXPECT_NEAR(view->content->rect()->anchoredPosition.x, -500.0f, 1e-3f);
+    EXPECT_NEAR(RectOf(*view->content).anchoredPosition.x, -500.0f, 1e-3f);
 }
 
 TEST_F(ScrollViewTest, AFlungListGlidesAndSlowsByTheDecelerationRate) {
@@ -164,7 +164,7 @@ TEST_F(ScrollViewTest, ClampedViewsStopAtTheirEnds) {
     input.PushPointerUp({0.0f, 1000.0f}, 1);
     Frame();
     // Content that shrinks under a clamped view is pulled back to its new end by the layout pass.
-    view->content->rect()->sizeDelta.y = 1000.0f;
+    RectOf(*view->content).sizeDelta.y = 1000.0f;
     Frame();
     EXPECT_NEAR(ContentY(view), 600.0f, 1e-3f);
 }

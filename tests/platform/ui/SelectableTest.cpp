@@ -24,7 +24,7 @@ protected:
         Frame();
     }
 
-    Vector2 LabelPosition() const { return label->rect()->anchoredPosition; }
+    Vector2 LabelPosition() const { return RectOf(*label).anchoredPosition; }
 
     Button* button = nullptr;
     Image* image = nullptr;

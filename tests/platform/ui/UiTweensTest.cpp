@@ -15,40 +15,43 @@ namespace {
 class UiTweensTest : public UiFixture {};
 
 TEST_F(UiTweensTest, WidgetTweensReachTheirEnds) {
+    // The widgets of one object, handed to the cases as they are made.
+    struct Widgets {
+        Image* image;
+        CanvasGroup* group;
+        ScrollView* view;
+    };
     struct Case {
         const char* name;
-        std::function<void(SceneObject&)> start; // starts a one-second tween on widgets of the object
-        std::function<float(SceneObject&)> read;
+        std::function<void(Widgets&)> start; // starts a one-second tween on one of the widgets
+        std::function<float(const Widgets&)> read;
         float from, to;
     };
     const Case cases[] = {
-        {"image alpha", [](SceneObject& o) { UiTweens::Fade(*o.GetComponent<Image>(), 0.0f, 1.0f); },
-         [](SceneObject& o) { return o.GetComponent<Image>()->color().a; }, 1.0f, 0.0f},
-        {"image colour", [](SceneObject& o) { UiTweens::Color(*o.GetComponent<Image>(), {0.0f, 0.5f, 1.0f, 1.0f}, 1.0f); },
-         [](SceneObject& o) { return o.GetComponent<Image>()->color().g; }, 1.0f, 0.5f},
-        {"group alpha", [](SceneObject& o) { UiTweens::Fade(*o.GetComponent<CanvasGroup>(), 0.2f, 1.0f); },
-         [](SceneObject& o) { return o.GetComponent<CanvasGroup>()->alpha(); }, 1.0f, 0.2f},
-        {"fill amount", [](SceneObject& o) { UiTweens::FillAmount(*o.GetComponent<Image>(), 0.25f, 1.0f); },
-         [](SceneObject& o) { return o.GetComponent<Image>()->fillAmount(); }, 1.0f, 0.25f},
-        {"scroll position",
-         [](SceneObject& o) { UiTweens::NormalizedPosition(*o.GetComponent<ScrollView>(), {0.0f, 0.0f}, 1.0f); },
-         [](SceneObject& o) { return o.GetComponent<ScrollView>()->verticalNormalizedPosition(); }, 1.0f, 0.0f},
+        {"image alpha", [](Widgets& w) { UiTweens::Fade(*w.image, 0.0f, 1.0f); },
+         [](const Widgets& w) { return w.image->color().a; }, 1.0f, 0.0f},
+        {"image colour", [](Widgets& w) { UiTweens::Color(*w.image, {0.0f, 0.5f, 1.0f, 1.0f}, 1.0f); },
+         [](const Widgets& w) { return w.image->color().g; }, 1.0f, 0.5f},
+        {"group alpha", [](Widgets& w) { UiTweens::Fade(*w.group, 0.2f, 1.0f); },
+         [](const Widgets& w) { return w.group->alpha(); }, 1.0f, 0.2f},
+        {"fill amount", [](Widgets& w) { UiTweens::FillAmount(*w.image, 0.25f, 1.0f); },
+         [](const Widgets& w) { return w.image->fillAmount(); }, 1.0f, 0.25f},
+        {"scroll position", [](Widgets& w) { UiTweens::NormalizedPosition(*w.view, {0.0f, 0.0f}, 1.0f); },
+         [](const Widgets& w) { return w.view->verticalNormalizedPosition(); }, 1.0f, 0.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         SceneObject* o = MakeRectObject(root(), "widget", {0.0f, 0.0f}, {200.0f, 200.0f});
-        AddImage(*o, "art/ui/bar.svg");
-        o->AddComponent<CanvasGroup>();
-        ScrollView* view = AddScrollView(*o);
-        view->content->rect()->sizeDelta.y = 1000.0f;
+        Widgets widgets{AddImage(*o, "art/ui/bar.svg"), o->AddComponent<CanvasGroup>(), AddScrollView(*o)};
+        RectOf(*widgets.view->content).sizeDelta.y = 1000.0f;
         Frame();
-        c.start(*o);
+        c.start(widgets);
         Frames(30);
-        const float halfway = c.read(*o);
+        const float halfway = c.read(widgets);
         EXPECT_GT(std::abs(halfway - c.from), 0.01f);
         EXPECT_GT(std::abs(halfway - c.to), 0.01f);
         Frames(35);
-        EXPECT_NEAR(c.read(*o), c.to, 1e-4f);
+        EXPECT_NEAR(c.read(widgets), c.to, 1e-4f);
         o->Destroy();
         Frame();
     }
