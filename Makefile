@@ -1,6 +1,6 @@
 # LUMO. Tower — the commands a developer types.
-#   make test    install what is missing, build with the sanitizers, run every test, then build
-#                the release preset with warnings as errors
+#   make test    install what is missing, build with the sanitizers and the release preset with
+#                warnings as errors, run every test
 #   make bench   build the release preset and run the benchmarks
 #   make engine-bench  the window benchmarks under Xvfb
 #   make play-bench    the play scene's window benchmarks under Xvfb
@@ -32,14 +32,15 @@ deps:
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
 
-# After the sanitizer run, the optimised build once more with warnings as errors: the optimiser
-# finds what -O0 cannot (a null dereference it inlined into view, a value it sees used unset).
+# Beside the sanitizer build, the optimised build once more with warnings as errors: the optimiser
+# finds what -O0 cannot (a null dereference it inlined into view, a value it sees used unset). The
+# tests run last, so their summary closes the output.
 test: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
 	cmake --preset release-strict
 	cmake --build --preset release-strict -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 bench: deps
 	cmake --preset release
