@@ -1,12 +1,6 @@
-// The renovation's components and bindings: the screen (PrestigeManager) refreshed each time the
-// footer's tab opens it, the renovation action (PrestigeDebug) behind both confirmations, the
-// header's star read-out, the run summary and the stars-for-diamonds offer, the guide's low-gain
-// warning stand-in, the advertisement confirm through a rewarded-advertisement request of its own,
-// and the scene that follows every renovation with the stars received after it.
-#include "scenes/PlayScene.h"
+#include "scenes/RenovationWiring.h"
 
 #include "economy/DataManager.h"
-#include "economy/DataManagerComponent.h"
 #include "notation/NotationExtension.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -20,6 +14,10 @@
 #include "renovation/PrestigeManager.h"
 #include "renovation/SpecialTutorialStandIn.h"
 #include "rewards/DiamondManager.h"
+#include "scenes/NoticesBuilder.h"
+#include "scenes/PopUpStacksBuilder.h"
+#include "scenes/RenovationBuilder.h"
+#include "scenes/RenovationSceneBuilder.h"
 #include "services/AdsLoader.h"
 #include "services/GameEvent.h"
 #include "services/MobileAdsScript.h"
@@ -27,8 +25,8 @@
 #include "tower/TowerManager.h"
 
 #include <cmath>
-#include <functional>
 #include <string>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -123,114 +121,151 @@ void PlayButtonSfx() {
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
 }
 
-} // namespace
 
-// After the rewards: the advertisement layer, the drone and the notices exist.
-void PlayScene::WireRenovation() {
-    RenovationParts& v = parts.renovation;
-    SceneObject& holder = *parts.services;
-    v.debug = holder.AddComponent<PrestigeDebug>();
-    v.debug->towerManager = parts.towerManager;
-    v.debug->droneManager = parts.rewards.drone;
-    v.debug->prestigeDisplay = v.ratingReadOut;
-    v.debug->body = v.summary;
-    v.debug->ratingEarnedText = v.ratingEarned;
-    GameEvent* shortage = parts.rewards.diamondsShortEvent;
-    v.debug->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
+// The advertisement confirm: the screen asks, this request of its own is served, its reward
+// renovates with the advertisement's factor and its close ends the flow. The scene of a
+// renovation paid by an advertisement waits for the advertisement to close, so it is seen.
+void WireRenovationAd(const RenovationWiringInputs& in, PrestigeManager& manager, RenovationFlow& renovation) {
+    PrestigeManager* screen = &manager;
+    RenovationFlow* flow = &renovation;
+    MobileAdsScript* ads = &in.mobileAds;
+    screen->isRewardedAdLoaded = [ads] { return ads->IsRewardedAdLoaded(); };
+    auto* request = in.screens.panel.screen.object().AddComponent<RewardedAdRequest>();
+    screen->onBeginWatchAd.Connect([request] {
+        if (AdsLoader* loader = AdsLoader::Instance()) loader->LoadRewardedVideo(request);
+    });
+    request->onRewardedObtained.Connect([screen] { screen->GetRewardFromAd(); });
+    request->onAdClose.Connect([screen, flow] {
+        screen->CloseAdForPrestige();
+        if (!flow->sceneAfterAd) return;
+        flow->sceneAfterAd = false;
+        flow->PlayRenovationScene();
+    });
+    request->onAdNotReady.Connect(in.notices.Show(in.notices.adNotReady));
+    const float factor = in.screens.factors.adBonusMultiplier;
+    screen->onGetRewardFromAd.Connect([flow, factor] {
+        flow->Renovate(factor);
+        flow->sceneAfterAd = true;
+    });
+    screen->onNotFinishWatchAd.Connect(in.notices.Show(in.notices.adNotFinished));
+    in.screens.panel.confirm.watchAd.onClick.Connect([screen] {
+        PlayButtonSfx();
+        screen->ShowAdBeforePrestige();
+    });
+}
 
-    WireLowGainWarning();
-    WireRenovationScreen();
-    WireRenovationScene();
-
-    auto* flow = holder.AddComponent<RenovationFlow>();
-    flow->footerTabPopUp = parts.footerTabPopUp;
-    flow->childPopUp = parts.childPopUp;
-    flow->confirmPanel = v.confirmPanel;
-    flow->action = v.debug;
-    flow->animation = v.animation;
-    flow->stars = v.starsReceived;
-    flow->received = v.ratingReceived;
-    const float plain = v.plainBonusMultiplier;
-    v.confirm->onClick.Connect([flow, plain] {
+// One renovation as the player confirms it, on the services object.
+RenovationFlow& MakeFlow(const RenovationWiringInputs& in, PrestigeDebug& action, PrestigeAnimation& animation) {
+    auto* flow = in.holder.AddComponent<RenovationFlow>();
+    flow->footerTabPopUp = &in.stacks.footerTab;
+    flow->childPopUp = &in.stacks.child;
+    flow->confirmPanel = &in.screens.panel.confirm.panel;
+    flow->action = &action;
+    flow->animation = &animation;
+    flow->stars = &in.screens.notices.starsReceived;
+    flow->received = &in.screens.notices.ratingReceived;
+    const float plain = in.screens.factors.plainBonusMultiplier;
+    in.screens.panel.confirm.confirm.onClick.Connect([flow, plain] {
         PlayButtonSfx();
         flow->RenovateUnderScene(plain);
     });
-    v.animation->onCovered.Connect([flow] { flow->OnSceneCovered(); });
-    v.animation->onFinished.Connect([flow] { flow->ShowStarsReceived(); });
-    PopUpManager* child = parts.childPopUp;
-    v.receivedOk->onClick.Connect([child] { child->CloseLastPopUpToBottom(); });
-    WireRenovationAd();
-
-    auto* back = parts.root->GetComponent<BackButtonManager>();
-    back->prestigeConfirmPanel = v.confirmPanel;
-    back->gotRatingPanel = &v.ratingReceived->object();
+    animation.onCovered.Connect([flow] { flow->OnSceneCovered(); });
+    animation.onFinished.Connect([flow] { flow->ShowStarsReceived(); });
+    PopUpManager* child = &in.stacks.child;
+    in.screens.notices.receivedOk.onClick.Connect([child] { child->CloseLastPopUpToBottom(); });
+    return *flow;
 }
 
-void PlayScene::WireLowGainWarning() {
-    RenovationParts& v = parts.renovation;
-    v.standIn = parts.services->AddComponent<SpecialTutorialStandIn>();
-    v.standIn->popUp = parts.childPopUp;
-    v.standIn->notice = v.lowGainWarning;
-    SpecialTutorialStandIn* warning = v.standIn;
-    v.lowGainOk->onClick.Connect([warning] {
+} // namespace
+
+RenovationHandles RenovationWiring::Wire(const RenovationWiringInputs& in) {
+    auto* action = in.holder.AddComponent<PrestigeDebug>();
+    action->towerManager = &in.tower;
+    action->droneManager = &in.drone;
+    action->prestigeDisplay = &in.ratingReadOut;
+    action->body = &in.screens.panel.summary;
+    action->ratingEarnedText = &in.screens.notices.ratingEarned;
+    GameEvent* shortage = &in.diamondsShort;
+    action->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
+
+    SpecialTutorialStandIn& warning = WireLowGainWarning(in);
+    PrestigeManager& screen = WireScreen(in, *action, warning);
+    PrestigeAnimation& animation = RenovationSceneBuilder::Wire(in.scene, in.holder, in.tower);
+    RenovationFlow& flow = MakeFlow(in, *action, animation);
+    WireRenovationAd(in, screen, flow);
+
+    in.back.prestigeConfirmPanel = &in.screens.panel.confirm.panel;
+    in.back.gotRatingPanel = &in.screens.notices.ratingReceived.object();
+    return RenovationHandles{screen, *action, animation, warning};
+}
+
+SpecialTutorialStandIn& RenovationWiring::WireLowGainWarning(const RenovationWiringInputs& in) {
+    const RenovationNotices& notices = in.screens.notices;
+    auto* warning = in.holder.AddComponent<SpecialTutorialStandIn>();
+    warning->popUp = &in.stacks.child;
+    warning->notice = &notices.lowGainWarning;
+    notices.lowGainOk.onClick.Connect([warning] {
         PlayButtonSfx();
         warning->Dismiss();
     });
-    auto* watch = parts.services->AddComponent<LowGainNoticeWatch>();
+    auto* watch = in.holder.AddComponent<LowGainNoticeWatch>();
     watch->warning = warning;
-    watch->notice = v.lowGainWarning;
+    watch->notice = &notices.lowGainWarning;
+    return *warning;
 }
 
 // The screen's component sits on the services object, which is always active: it builds the
 // track in the first frame, before the screen is ever opened.
-void PlayScene::WireRenovationScreen() {
-    RenovationParts& v = parts.renovation;
-    auto* screen = parts.services->AddComponent<PrestigeManager>();
-    v.manager = screen;
+PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
+                                              SpecialTutorialStandIn& warning) {
+    const RenovationPanel& panel = in.screens.panel;
+    auto* screen = in.holder.AddComponent<PrestigeManager>();
     screen->ratingMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
-                                        return BuildRenovationMarker(content, false);
+                                        return RenovationBuilder::BuildMarker(content, false);
                                     }};
     screen->towerMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
-                                       return BuildRenovationMarker(content, true);
+                                       return RenovationBuilder::BuildMarker(content, true);
                                    }};
     screen->towerIcons = kTowerIcons;
     screen->disabledTowerIcons = kDisabledTowerIcons;
-    screen->markerScroll = v.track;
-    screen->prestigeBar = v.bar;
-    screen->currentPrestigeBar = v.currentBar;
-    screen->upcomingPrestigeBar = v.upcomingBar;
-    screen->currentRatingText = v.currentRating;
-    screen->upcomingRatingText = v.upcomingRating;
-    screen->prestigePopUp = &v.screen->object();
-    screen->confirmPanel = v.confirmPanel;
-    screen->confirmProfitSpeedText = v.profitSpeed;
-    screen->confirmUpcomingRatingText = v.confirmUpcoming;
-    screen->specialTutorial = v.standIn;
+    screen->markerScroll = &panel.track.track;
+    screen->prestigeBar = &panel.track.bar;
+    screen->currentPrestigeBar = &panel.track.currentBar;
+    screen->upcomingPrestigeBar = &panel.track.upcomingBar;
+    screen->currentRatingText = &panel.currentRating;
+    screen->upcomingRatingText = &panel.upcomingRating;
+    screen->prestigePopUp = &panel.screen.object();
+    screen->confirmPanel = &panel.confirm.panel;
+    screen->confirmProfitSpeedText = &panel.confirm.profitSpeed;
+    screen->confirmUpcomingRatingText = &panel.confirm.upcoming;
+    screen->specialTutorial = &warning;
 
     // Everything on the screen that follows the stars and the money: the screen's own texts and
     // track, the run summary and the offer.
-    auto* offer = v.buyRating->object().AddComponent<RatingOffer>();
-    offer->button = v.buyRating;
-    offer->starsText = v.buyRatingStars;
-    PrestigeDebug* debug = v.debug;
+    auto* offer = panel.offer.button.object().AddComponent<RatingOffer>();
+    offer->button = &panel.offer.button;
+    offer->starsText = &panel.offer.stars;
+    PrestigeDebug* debug = &action;
     const std::function<void()> refresh = [screen, debug, offer] {
         screen->UpdateDisplay();
         debug->SetText();
         offer->Refresh();
     };
-    WireRatingOffer(refresh);
-    WireRenovationButtons(refresh);
+    WireRatingOffer(in, action, refresh);
+    WireButtons(in, *screen, refresh);
+    return *screen;
 }
 
 // The footer's tab opens the screen fresh (texts, track and scroll); its close, renovate and the
 // confirmation's cancel.
-void PlayScene::WireRenovationButtons(const std::function<void()>& refresh) {
-    RenovationParts& v = parts.renovation;
-    PrestigeManager* screen = v.manager;
-    PopUpManager* footerTab = parts.footerTabPopUp;
-    PopUpItem* item = v.screen;
-    SceneObject* confirm = v.confirmPanel;
-    v.footerButton->onClick.Connect([footerTab, item, confirm, screen, refresh] {
+void RenovationWiring::WireButtons(const RenovationWiringInputs& in, PrestigeManager& manager,
+                                   const std::function<void()>& refresh) {
+    const RenovationPanel& panel = in.screens.panel;
+    PrestigeManager* screen = &manager;
+    PopUpManager* footerTab = &in.stacks.footerTab;
+    PopUpItem* item = &panel.screen;
+    SceneObject* confirm = &panel.confirm.panel;
+    in.footerButton.onClick.Connect([footerTab, item, confirm, screen, refresh] {
         PlayButtonSfx();
         confirm->SetActive(false);
         footerTab->TogglePopUp(item);
@@ -238,15 +273,15 @@ void PlayScene::WireRenovationButtons(const std::function<void()>& refresh) {
         refresh();
         screen->SetBarToCurrent();
     });
-    v.close->onClick.Connect([footerTab] {
+    panel.close.onClick.Connect([footerTab] {
         PlayButtonSfx();
         footerTab->CloseLastPopUp();
     });
-    v.renovate->onClick.Connect([screen] {
+    panel.renovate.onClick.Connect([screen] {
         PlayButtonSfx();
         screen->ShowConfirmPanel();
     });
-    v.cancel->onClick.Connect([confirm] {
+    panel.confirm.cancel.onClick.Connect([confirm] {
         PlayButtonSfx();
         confirm->SetActive(false);
     });
@@ -255,56 +290,23 @@ void PlayScene::WireRenovationButtons(const std::function<void()>& refresh) {
 // Stars for diamonds: the action spends them (a shortage raises the scene's diamonds-short event);
 // stars granted show their notice, and the screen, the header's star read-out and both diamond
 // counters show the state after the purchase.
-void PlayScene::WireRatingOffer(const std::function<void()>& refreshScreen) {
-    RenovationParts& v = parts.renovation;
-    PrestigeDebug* debug = v.debug;
-    const int cost = v.diamondRatingCost;
-    v.buyRating->onClick.Connect([debug, cost] {
+void RenovationWiring::WireRatingOffer(const RenovationWiringInputs& in, PrestigeDebug& action,
+                                       const std::function<void()>& refreshScreen) {
+    PrestigeDebug* debug = &action;
+    const int cost = in.screens.factors.diamondRatingCost;
+    in.screens.panel.offer.button.onClick.Connect([debug, cost] {
         PlayButtonSfx();
         debug->UseDiamond(cost);
     });
-    DiamondManager* header = parts.rewards.diamondCounter;
-    DiamondManager* shop = parts.rewards.diamondRow->GetComponent<DiamondManager>();
+    DiamondManager* header = &in.headerCounter;
+    DiamondManager* shop = &in.shopCounter;
     debug->OnGotRating.Connect([refreshScreen, debug, header, shop] {
         refreshScreen();
         debug->UpdateDisplay();
         header->UpdateDisplay();
         shop->UpdateDisplay();
     });
-    debug->OnGotRating.Connect(ShowNotice(v.ratingBought));
-}
-
-// The advertisement confirm: the screen asks, this request of its own is served, its reward
-// renovates with the advertisement's factor and its close ends the flow. The scene of a
-// renovation paid by an advertisement waits for the advertisement to close, so it is seen.
-void PlayScene::WireRenovationAd() {
-    RenovationParts& v = parts.renovation;
-    PrestigeManager* screen = v.manager;
-    MobileAdsScript* ads = parts.rewards.mobileAds;
-    screen->isRewardedAdLoaded = [ads] { return ads->IsRewardedAdLoaded(); };
-    auto* request = v.screen->object().AddComponent<RewardedAdRequest>();
-    screen->onBeginWatchAd.Connect([request] {
-        if (AdsLoader* loader = AdsLoader::Instance()) loader->LoadRewardedVideo(request);
-    });
-    request->onRewardedObtained.Connect([screen] { screen->GetRewardFromAd(); });
-    auto* flow = parts.services->GetComponent<RenovationFlow>();
-    request->onAdClose.Connect([screen, flow] {
-        screen->CloseAdForPrestige();
-        if (!flow->sceneAfterAd) return;
-        flow->sceneAfterAd = false;
-        flow->PlayRenovationScene();
-    });
-    request->onAdNotReady.Connect(ShowNotice(parts.rewards.adNotReady));
-    const float factor = v.adBonusMultiplier;
-    screen->onGetRewardFromAd.Connect([flow, factor] {
-        flow->Renovate(factor);
-        flow->sceneAfterAd = true;
-    });
-    screen->onNotFinishWatchAd.Connect(ShowNotice(parts.rewards.adNotFinished));
-    v.watchAd->onClick.Connect([screen] {
-        PlayButtonSfx();
-        screen->ShowAdBeforePrestige();
-    });
+    debug->OnGotRating.Connect(in.notices.Show(in.screens.notices.ratingBought));
 }
 
 } // namespace lumo

@@ -1,12 +1,9 @@
-// One studio floor: the studio and its figures behind the skin's front, the tap-to-broadcast area,
-// the panel on the right (name, level, earnings, cycle bar, milestone pips and bar, buy button),
-// the hire button at the lower left, the pop-ups and bursts, and the sliding doors of a floor
-// not open yet.
-#include "scenes/PlayScene.h"
+#include "scenes/FloorBuilder.h"
 
 #include "economy/DataManagerComponent.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
+#include "economy/RecordSet.h"
 #include "notation/CurrencyDisplay.h"
 #include "platform/figure/SkeletonFigure.h"
 #include "platform/scene/SceneObject.h"
@@ -14,20 +11,33 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Mask.h"
 #include "platform/ui/UiBuilders.h"
 #include "presentation/FigureAnimationController.h"
-#include "presentation/SmallWidgets.h"
 #include "presentation/SplitBar.h"
+#include "scenes/HireFaces.h"
+#include "scenes/PlayScene.h"
+#include "scenes/PlayWidgets.h"
+#include "scenes/ScenePalette.h"
+#include "scenes/StudioFigures.h"
+#include "tower/ArrowMarquee.h"
 #include "tower/FloorManager.h"
 #include "tower/HireHostButton.h"
-#include "tower/ArrowMarquee.h"
 #include "tower/MilestoneMarkerUIManager.h"
 #include "tower/SlidingDoorController.h"
-#include "platform/ui/Mask.h"
+
+#include <algorithm>
 
 namespace lumo {
 namespace {
 
+using widgets::Money;
+using widgets::Picture;
+using widgets::PictureImage;
+using widgets::Text;
+using namespace palette;
+
+constexpr float kFloorHeight = PlayScene::kFloorHeight;
 // Positions on a floor, from its centre (y up). The floor's opening is its upper 174 units; the
 // skin's slab fills the rest. The panel covers x 462..712 of the opening.
 constexpr float kOpeningHeight = 174.0f;
@@ -78,54 +88,91 @@ SplitBar* MakeSplitBar(SceneObject& parent, std::string name, Vector2 position, 
     return bar;
 }
 
-} // namespace
-
-void PlayScene::BuildFloors(int fromOrder, int toOrder) {
-    // Built from the top down, the order the tower's column shows them in.
-    for (int order = fromOrder; order >= toOrder; --order) {
-        SceneObject* floor = BuildFloor(order);
-        parts.floors[static_cast<size_t>(order - 1)] = floor;
-        parts.floorManagers[static_cast<size_t>(order - 1)] = floor->GetComponent<FloorManager>();
-    }
+// The whole studio is the broadcast button; what lies on top of it takes its own taps.
+void MakeGenerateButton(SceneObject& floor, FloorManager& manager) {
+    manager.generateButton = MakeButton(floor, "generate", {0.0f, kOpeningY}, {720.0f, kOpeningHeight}, "");
+    manager.generateButton->targetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    manager.generateButton->disabledTint = {1.0f, 1.0f, 1.0f, 0.0f};
+    manager.generateButton->pressedOffset = {};
+    FloorManager* fm = &manager;
+    manager.generateButton->onClick.Connect([fm] {
+        fm->PlayButtonSfx();
+        fm->Generate();
+    });
 }
 
-SceneObject* PlayScene::BuildFloor(int order) {
-    if (parts.floors.empty()) {
-        parts.floors.assign(kFloorCount, nullptr);
-        parts.floorManagers.assign(kFloorCount, nullptr);
+// The milestone pips and the bar under them, on the floor's panel.
+void MakeMilestones(SceneObject& panel, FloorManager& manager, float pipsY, float barY) {
+    for (int i = 0; i < kPips; ++i) {
+        const float x = (static_cast<float>(i) - (kPips - 1) / 2.0f) * 24.0f;
+        SceneObject* pip =
+            Picture(panel, "pip-" + std::to_string(i + 1), {x, pipsY}, {18.0f, 18.0f}, "art/ui/pip-off.svg");
+        auto* marker = pip->AddComponent<MilestoneMarkerUIManager>();
+        marker->indicator = PictureImage(*pip, "on", {}, {18.0f, 18.0f}, "art/ui/pip-on.svg");
+        marker->indicator->object().SetActive(false);
+        manager.markers.push_back(marker);
     }
-    SceneObject* floor = MakeRectObject(*parts.tower, FloorName(order), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {},
+    manager.milestoneProgress = MakeSplitBar(panel, "milestoneBar", {0.0f, barY}, {180.0f, 8.0f}, kGold);
+    manager.tierColors.assign(kTierColors.begin(), kTierColors.end());
+}
+
+// The level, the earnings and the buy button keep paths of their own on the floor.
+void MakeFloorReadOuts(SceneObject& floor, FloorManager& manager, float line) {
+    Text(floor, "levelCaption", {130.0f, line}, {32.0f, 22.0f}, "Lv", 17.0f, kGold)
+        ->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+    manager.ownedCountText = Text(floor, "level", {180.0f, line}, {60.0f, 22.0f}, "0", 17.0f, kGold);
+    manager.ownedCountText->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    manager.generateInSecondsText = Text(floor, "earnings", {272.0f, line}, {132.0f, 22.0f}, "", 17.0f, kGold);
+    manager.generateInSecondsText->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+
+    manager.buyButton = MakeButton(floor, "buy", kBuyAt, kBuySize, "art/ui/button-buy.svg");
+    manager.buyButton->disabledSprite = "art/ui/button-buy-off.svg";
+    SceneObject* price = MakeRectObject(manager.buyButton->object(), "price", {0.0f, 6.0f}, {180.0f, 30.0f});
+    manager.buyButtonText = Money(*price, 24.0f, kWarmWhite);
+    manager.nextBuyText =
+        Text(manager.buyButton->object(), "amount", {0.0f, -15.0f}, {120.0f, 16.0f}, "+1", 13.0f, kWarmWhite);
+    FloorManager* fm = &manager;
+    manager.buyButton->onClick.Connect([fm] {
+        fm->PlayButtonSfx();
+        fm->Buy();
+    });
+}
+
+} // namespace
+
+FloorHandles FloorBuilder::Build(const FloorInputs& in, int order) {
+    SceneObject* floor = MakeRectObject(in.tower, FloorName(order), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {},
                                         {720.0f, kFloorHeight});
     auto* manager = floor->AddComponent<FloorManager>();
-    manager->towerManager = parts.towerManager;
-    manager->floor = FloorOfOrder(*parts.data, order);
+    manager->towerManager = &in.towerManager;
+    manager->floor = FloorOfOrder(in.data, order);
     const std::string background = manager->floor != nullptr ? manager->floor->background : std::string();
-    manager->floorImage = Picture(*floor, "studio", {}, {720.0f, kFloorHeight}, background)->GetComponent<Image>();
-    BuildFloorStaff(*floor, *manager, order);
-    manager->floorSkin = Picture(*floor, "front", {}, {720.0f, kFloorHeight}, "art/tower/skin-0/front-closed.svg")
-                             ->GetComponent<Image>();
-    // The whole studio is the broadcast button; what lies on top of it takes its own taps.
-    manager->generateButton = MakeButton(*floor, "generate", {0.0f, kOpeningY}, {720.0f, kOpeningHeight}, "");
-    manager->generateButton->targetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
-    manager->generateButton->disabledTint = {1.0f, 1.0f, 1.0f, 0.0f};
-    manager->generateButton->pressedOffset = {};
-    manager->generateButton->onClick.Connect([manager] {
-        manager->PlayButtonSfx();
-        manager->Generate();
-    });
+    manager->floorImage = PictureImage(*floor, "studio", {}, {720.0f, kFloorHeight}, background);
+    BuildStaff(*floor, *manager, in.figures, order);
+    manager->floorSkin =
+        PictureImage(*floor, "front", {}, {720.0f, kFloorHeight}, "art/tower/skin-0/front-closed.svg");
+    MakeGenerateButton(*floor, *manager);
     SceneObject* idle = MakeRectObject(*floor, "idle", kStudioCentre, {96.0f, 96.0f});
     manager->idleOverlay = idle;
     manager->idleOverlayContent = Picture(*idle, "badge", {}, {96.0f, 96.0f}, "art/ui/idle-tap.svg");
-    BuildFloorPanel(*floor, *manager);
-    BuildFloorHire(*floor, *manager);
-    BuildFloorEffects(*floor, *manager);
-    BuildFloorDoor(*floor, *manager, order);
-    return floor;
+    SceneObject& display = BuildPanel(*floor, *manager);
+    BuildHire(*floor, *manager);
+    BuildEffects(*floor, *manager);
+    BuildDoor(*floor, *manager, display, order);
+    return FloorHandles{order, *floor, *manager};
 }
 
-// The panel's picture and what only an open floor shows are one group (the floor's display);
-// the level, earnings and buy button keep paths of their own on the floor.
-void PlayScene::BuildFloorPanel(SceneObject& floor, FloorManager& manager) {
+std::vector<FloorManager*> FloorBuilder::InTowerOrder(const std::vector<FloorHandles>& floors) {
+    std::vector<const FloorHandles*> sorted;
+    for (const FloorHandles& floor : floors) sorted.push_back(&floor);
+    std::sort(sorted.begin(), sorted.end(), [](const FloorHandles* a, const FloorHandles* b) { return a->order < b->order; });
+    std::vector<FloorManager*> managers;
+    for (const FloorHandles* floor : sorted) managers.push_back(&floor->manager);
+    return managers;
+}
+
+// The panel's picture and what only an open floor shows are one group (the floor's display).
+SceneObject& FloorBuilder::BuildPanel(SceneObject& floor, FloorManager& manager) {
     SceneObject* panel = Picture(floor, "panel", kPanelAt, kPanelSize, "art/ui/panel-floor.svg");
     manager.floorUiDisplay = panel;
     // Panel rows, from the panel's top edge downwards.
@@ -142,60 +189,32 @@ void PlayScene::BuildFloorPanel(SceneObject& floor, FloorManager& manager) {
     marquee->Distance(47.056f);
     marquee->Speed(0.33f);
     marquee->Arrows(Picture(*arrows, "strip", {-23.5f, 0.0f}, {273.0f, 14.0f}, "art/ui/arrows.svg"));
-    for (int i = 0; i < kPips; ++i) {
-        const float x = (static_cast<float>(i) - (kPips - 1) / 2.0f) * 24.0f;
-        SceneObject* pip = Picture(*panel, "pip-" + std::to_string(i + 1), {x, row(95.0f)}, {18.0f, 18.0f},
-                                   "art/ui/pip-off.svg");
-        auto* marker = pip->AddComponent<MilestoneMarkerUIManager>();
-        marker->indicator = Picture(*pip, "on", {}, {18.0f, 18.0f}, "art/ui/pip-on.svg")->GetComponent<Image>();
-        marker->indicator->object().SetActive(false);
-        manager.markers.push_back(marker);
-    }
-    manager.milestoneProgress = MakeSplitBar(*panel, "milestoneBar", {0.0f, row(110.0f)}, {180.0f, 8.0f}, kGold);
-    manager.tierColors.assign(kTierColors.begin(), kTierColors.end());
-
+    MakeMilestones(*panel, manager, row(95.0f), row(110.0f));
     // The level and the earnings share the row under the name.
-    const float line = kPanelAt.y + row(50.0f);
-    Text(floor, "levelCaption", {130.0f, line}, {32.0f, 22.0f}, "Lv", 17.0f, kGold)
-        ->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
-    manager.ownedCountText = Text(floor, "level", {180.0f, line}, {60.0f, 22.0f}, "0", 17.0f, kGold);
-    manager.ownedCountText->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    manager.generateInSecondsText = Text(floor, "earnings", {272.0f, line}, {132.0f, 22.0f}, "", 17.0f, kGold);
-    manager.generateInSecondsText->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
-
-    manager.buyButton = MakeButton(floor, "buy", kBuyAt, kBuySize, "art/ui/button-buy.svg");
-    manager.buyButton->disabledSprite = "art/ui/button-buy-off.svg";
-    SceneObject* price = MakeRectObject(manager.buyButton->object(), "price", {0.0f, 6.0f}, {180.0f, 30.0f});
-    manager.buyButtonText = Money(*price, 24.0f, kWarmWhite);
-    manager.nextBuyText = Text(manager.buyButton->object(), "amount", {0.0f, -15.0f}, {120.0f, 16.0f}, "+1", 13.0f,
-                               kWarmWhite);
-    FloorManager* fm = &manager;
-    manager.buyButton->onClick.Connect([fm] {
-        fm->PlayButtonSfx();
-        fm->Buy();
-    });
+    MakeFloorReadOuts(floor, manager, kPanelAt.y + row(50.0f));
+    return *panel;
 }
 
-void PlayScene::BuildFloorHire(SceneObject& floor, FloorManager& manager) {
+void FloorBuilder::BuildHire(SceneObject& floor, FloorManager& manager) {
     const std::string icon = manager.floor != nullptr && manager.floor->host != nullptr
                                  ? manager.floor->host->unavailableIcon
                                  : std::string();
-    HireFaces faces = MakeHireFaces(floor, kHireAt, icon);
-    auto* hire = faces.object->AddComponent<HireHostButton>();
+    const HireFaces faces = HireFaces::Make(floor, kHireAt, icon);
+    auto* hire = faces.object.AddComponent<HireHostButton>();
     hire->floorManager = &manager;
     manager.hireHostButton = hire;
     FloorManager* fm = &manager;
-    WireHireFaces(faces, *hire, [fm] { fm->HireHost(); });
-    faces.object->SetActive(false);
+    faces.Wire(*hire, [fm] { fm->HireHost(); });
+    faces.object.SetActive(false);
 }
 
 // The host and, behind it, the crews walk the floor line of the studio.
-void PlayScene::BuildFloorStaff(SceneObject& floor, FloorManager& manager, int order) {
+void FloorBuilder::BuildStaff(SceneObject& floor, FloorManager& manager, StudioFigures& figures, int order) {
     SceneObject* stage =
         MakeRectObject(floor, "staff", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.0f}, kStageAt, kStageSize);
     SceneObject* host = stage->AddChild("host");
     auto* figure = host->AddComponent<SkeletonFigure>();
-    figure->SetData(FigureData());
+    figure->SetData(figures.Data());
     figure->SetSkin("host-" + std::to_string(order));
     auto* controller = host->AddComponent<FigureAnimationController>();
     controller->figure = figure;
@@ -204,9 +223,9 @@ void PlayScene::BuildFloorStaff(SceneObject& floor, FloorManager& manager, int o
     manager.host = controller;
 }
 
-void PlayScene::BuildFloorEffects(SceneObject& floor, FloorManager& manager) {
-    manager.milestoneOverlay = Picture(floor, "milestoneFlash", {}, {720.0f, kFloorHeight}, "art/ui/milestone-flash.svg")
-                                   ->GetComponent<Image>();
+void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
+    manager.milestoneOverlay =
+        PictureImage(floor, "milestoneFlash", {}, {720.0f, kFloorHeight}, "art/ui/milestone-flash.svg");
     manager.milestoneOverlay->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     manager.multiplierPopUp = Text(floor, "multiplierPopUp", kStudioCentre, {360.0f, 60.0f}, "", 40.0f, kCoral);
     manager.multiplierPopUp->object().SetActive(false);
@@ -215,7 +234,7 @@ void PlayScene::BuildFloorEffects(SceneObject& floor, FloorManager& manager) {
     revenue->SetActive(false);
 
     // The tutorial's dims: the whole floor, its slab, its buy button.
-    manager.floorOverlay = &DimLayer(floor, "overlay")->object();
+    manager.floorOverlay = &widgets::DimLayer(floor, "overlay")->object();
     SceneObject* slab = MakeRectObject(floor, "baseOverlay", {0.0f, (kFloorLineY - 100.0f) / 2.0f},
                                        {720.0f, kFloorHeight - kOpeningHeight});
     AddImage(*slab, "", kDim);
@@ -239,14 +258,12 @@ void PlayScene::BuildFloorEffects(SceneObject& floor, FloorManager& manager) {
 }
 
 // The closed doors of a floor not open yet: two leaves, the name plate and the first purchase.
-void PlayScene::BuildFloorDoor(SceneObject& floor, FloorManager& manager, int order) {
+void FloorBuilder::BuildDoor(SceneObject& floor, FloorManager& manager, SceneObject& display, int order) {
     SceneObject* door = MakeRectObject(floor, "door", {0.0f, kOpeningY}, {720.0f, kOpeningHeight});
     auto* doors = door->AddComponent<SlidingDoorController>();
     // The leaves are drawn first so the plate and the button stay on them while they close.
-    Image* left = Picture(*door, "left", {-180.0f, 0.0f}, {360.0f, kOpeningHeight}, "art/tower/skin-0/door-left.svg")
-                      ->GetComponent<Image>();
-    Image* right = Picture(*door, "right", {180.0f, 0.0f}, {360.0f, kOpeningHeight}, "art/tower/skin-0/door-right.svg")
-                       ->GetComponent<Image>();
+    Image* left = PictureImage(*door, "left", {-180.0f, 0.0f}, {360.0f, kOpeningHeight}, "art/tower/skin-0/door-left.svg");
+    Image* right = PictureImage(*door, "right", {180.0f, 0.0f}, {360.0f, kOpeningHeight}, "art/tower/skin-0/door-right.svg");
     // Closed doors keep taps from the studio and the buy button behind them.
     left->raycastTarget = true;
     right->raycastTarget = true;
@@ -275,12 +292,12 @@ void PlayScene::BuildFloorDoor(SceneObject& floor, FloorManager& manager, int or
     });
     // The name plate and the button belong to the closed doors; the panel of an open floor
     // appears as they part.
-    SceneObject* display = manager.floorUiDisplay;
+    SceneObject* shown = &display;
     SceneObject* button = &firstBuy->object();
-    auto showClosed = [display, plate, button](bool closed) {
+    auto showClosed = [shown, plate, button](bool closed) {
         plate->SetActive(closed);
         button->SetActive(closed);
-        if (display != nullptr) display->SetActive(!closed);
+        shown->SetActive(!closed);
     };
     doors->onDoorOpen.Connect([showClosed] { showClosed(false); });
     doors->onDoorClose.Connect([showClosed] { showClosed(true); });

@@ -1,10 +1,4 @@
-// The renovation screen on the footer-tab stack: the stars held and what renovating now brings,
-// the track of rating-bonus markers over its two bars, the renovate button and, inside the screen,
-// the confirmation with the profit-speed factor, the plain confirm and the advertisement confirm.
-// Also the two child-stack panels of a renovation (the guide's low-gain warning and the stars
-// received) and the authored bonus factors. The renovation scene is in PlayRenovationScene.cpp,
-// the wiring in PlayRenovationWiring.cpp.
-#include "scenes/PlayScene.h"
+#include "scenes/RenovationBuilder.h"
 
 #include "platform/Log.h"
 #include "platform/scene/SceneObject.h"
@@ -22,13 +16,22 @@
 #include "presentation/PopUpManager.h"
 #include "renovation/PrestigeMarker.h"
 #include "rewards/RecordReading.h"
+#include "scenes/PlayWidgets.h"
+#include "scenes/ScenePalette.h"
 
 #include <charconv>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace lumo {
 namespace {
+
+using widgets::OnPanel;
+using widgets::PictureImage;
+using widgets::Text;
+using namespace palette;
+
 
 constexpr const char* kRenovationRecordFile = "records/renovation.json";
 
@@ -57,21 +60,12 @@ constexpr Vector2 kConfirmSize{600.0f, 640.0f};
 constexpr Vector2 kNoticeSize{540.0f, 420.0f};
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
 
-// Dark text straight on a light panel needs no shadow.
-Label* Plain(Label* label) {
-    label->shadowColor.reset();
-    return label;
-}
-
-Image* Art(SceneObject& parent, std::string name, Vector2 position, Vector2 size, std::string sprite) {
-    Image* image = AddImage(*MakeRectObject(parent, std::move(name), position, size), std::move(sprite));
-    image->raycastTarget = false;
-    return image;
-}
+constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy amount and the reward buttons
+constexpr Vector2 kRatingSize{170.0f, 60.0f};
 
 Label* MarkerText(SceneObject& marker, std::string name, float y, float height, float fontSize) {
     SceneObject* o = MakeRectObject(marker, std::move(name), {0.0f, y}, {kMarkerSize.x - 6.0f, height});
-    Label* label = AddLabel(*o, "", fontSize, PlayScene::kPlum);
+    Label* label = AddLabel(*o, "", fontSize, kPlum);
     label->SetBold(true);
     label->SetWordWrap(true);
     label->SetSpriteFolder("art/ui/sprites");
@@ -84,7 +78,7 @@ Label* MarkerText(SceneObject& marker, std::string name, float y, float height, 
 Toggle* Dot(SceneObject& marker) {
     SceneObject* dot = MakeRectObject(marker, "dot", {0.0f, kDotY}, {30.0f, 30.0f});
     AddImage(*dot, "art/renovation/dot-off.svg")->raycastTarget = false;
-    Image* lit = Art(*dot, "on", {}, {30.0f, 30.0f}, "art/renovation/dot-on.svg");
+    Image* lit = PictureImage(*dot, "on", {}, {30.0f, 30.0f}, "art/renovation/dot-on.svg");
     auto* toggle = dot->AddComponent<Toggle>();
     toggle->graphic = lit;
     toggle->SetIsOnWithoutNotify(false);
@@ -149,24 +143,25 @@ std::string Shortest(float value) {
     return std::string(buffer, result.ptr);
 }
 
+
 } // namespace
 
 // One marker of the track, named by its place on it ("marker-0" is the origin). A bonus marker
 // shows its icon on a round badge with the bonus's name and effect; a version marker shows the
 // tower's picture and its name.
-PrestigeMarker* PlayScene::BuildRenovationMarker(SceneObject& content, bool version) {
+PrestigeMarker* RenovationBuilder::BuildMarker(SceneObject& content, bool version) {
     int index = 0;
     for (const auto& child : content.children()) index += child->GetComponent<PrestigeMarker>() != nullptr ? 1 : 0;
     SceneObject* o = MakeRectObject(content, "marker-" + std::to_string(index), {}, kMarkerSize);
     auto* marker = o->AddComponent<PrestigeMarker>();
     if (version) {
-        marker->iconBackground = Art(*o, "tower", {0.0f, kBadgeY - 6.0f}, {104.0f, 130.0f}, "");
+        marker->iconBackground = PictureImage(*o, "tower", {0.0f, kBadgeY - 6.0f}, {104.0f, 130.0f}, "");
         marker->iconBackground->preserveAspect = true;
     } else {
-        marker->iconBackground = Art(*o, "badge", {0.0f, kBadgeY}, {112.0f, 112.0f}, "art/renovation/marker-bg-off.svg");
+        marker->iconBackground = PictureImage(*o, "badge", {0.0f, kBadgeY}, {112.0f, 112.0f}, "art/renovation/marker-bg-off.svg");
         marker->backround = "art/renovation/marker-bg.svg";
         marker->disabledBackround = "art/renovation/marker-bg-off.svg";
-        marker->icon = Art(*o, "icon", {0.0f, kBadgeY}, {78.0f, 78.0f}, "");
+        marker->icon = PictureImage(*o, "icon", {0.0f, kBadgeY}, {78.0f, 78.0f}, "");
         marker->iconText = MarkerText(*o, "effect", kEffectY, 30.0f, 20.0f);
     }
     marker->iconName = MarkerText(*o, "name", kNameY, 44.0f, 19.0f);
@@ -177,72 +172,76 @@ PrestigeMarker* PlayScene::BuildRenovationMarker(SceneObject& content, bool vers
     return marker;
 }
 
-void PlayScene::BuildRenovationScreens() {
-    ReadRenovationRecord();
-    BuildRenovationPanel();
-    BuildRenovationNotices();
-    BuildRenovationScene();
-    BuildLobbyVersion();
+Label& RenovationBuilder::BuildRatingReadOut(SceneObject& header) {
+    SceneObject* badge = MakeRectObject(header, "rating", kRatingAt, kRatingSize);
+    widgets::Picture(*badge, "star", {-kRatingSize.x / 2.0f + 24.0f, 0.0f}, {44.0f, 44.0f},
+                     "art/ui/sprites/rating_star.svg");
+    Label* text = Text(*badge, "text", {24.0f, 0.0f}, {kRatingSize.x - 48.0f, kRatingSize.y},
+                       "RATING\n<size=200%>0</size>", 14.0f, kWarmWhite);
+    text->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
+    text->shadowColor = kInk;
+    return *text;
 }
 
-void PlayScene::ReadRenovationRecord() {
-    const std::filesystem::path file = services.dataFolder / kRenovationRecordFile;
+RenovationScreens RenovationBuilder::Build(const std::filesystem::path& dataFolder, PopUpManager& footerTab,
+                                           PopUpManager& childPopUp) {
+    const RenovationFactors factors = ReadFactors(dataFolder);
+    RenovationPanel panel = BuildPanel(footerTab, factors);
+    return RenovationScreens{factors, panel, BuildNotices(childPopUp)};
+}
+
+RenovationFactors RenovationBuilder::ReadFactors(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path file = dataFolder / kRenovationRecordFile;
     std::string error;
     const std::optional<RenovationRecord> record =
         RecordReading::LoadFile(file, &error, &RenovationRecord::FromJson);
     if (!record) {
         Log::Warning("PlayScene: the renovation keeps its shipped values: " + error);
-        return;
+        return RenovationFactors{};
     }
     for (const std::string& fault : record->faults) Log::Warning("PlayScene: " + file.string() + ": " + fault);
-    RenovationParts& v = parts.renovation;
-    v.plainBonusMultiplier = record->plainBonusMultiplier;
-    v.adBonusMultiplier = record->adBonusMultiplier;
-    v.diamondRatingCost = record->diamondRatingCost;
+    return RenovationFactors{record->plainBonusMultiplier, record->adBonusMultiplier, record->diamondRatingCost};
 }
 
 // The screen: title and close, the stars held, the track, what renovating brings, the renovate
 // button beside the offer of those stars for diamonds, the note and the run summary.
-void PlayScene::BuildRenovationPanel() {
-    RenovationParts& v = parts.renovation;
-    SceneObject* panel =
-        MakeRectObject(parts.footerTabPopUp->Layer(), "renovationPanel", {0.0f, kPanelY}, kPanelSize);
+RenovationPanel RenovationBuilder::BuildPanel(PopUpManager& footerTab, const RenovationFactors& factors) {
+    SceneObject* panel = MakeRectObject(footerTab.Layer(), "renovationPanel", {0.0f, kPanelY}, kPanelSize);
     AddImage(*panel, "art/renovation/panel.svg");
     Text(*panel, "title", {0.0f, 466.0f}, {420.0f, 64.0f}, "RENOVASI", 40.0f, kGold);
-    v.close = MakeButton(*panel, "close", {288.0f, 472.0f}, {72.0f, 72.0f}, "art/ui/close.svg");
+    Button* close = MakeButton(*panel, "close", {288.0f, 472.0f}, {72.0f, 72.0f}, "art/ui/close.svg");
 
-    Plain(Text(*panel, "currentCaption", {0.0f, 392.0f}, {560.0f, 36.0f}, "Rating kamu", 24.0f, kPlum, false));
-    v.currentRating = Plain(Text(*panel, "currentRating", {0.0f, 320.0f}, {560.0f, 100.0f}, "", 36.0f, kPlum));
-    v.currentRating->SetSpriteFolder("art/ui/sprites");
-    BuildRenovationTrack(*panel);
+    OnPanel(Text(*panel, "currentCaption", {0.0f, 392.0f}, {560.0f, 36.0f}, "Rating kamu", 24.0f, kPlum, false));
+    Label* current = OnPanel(Text(*panel, "currentRating", {0.0f, 320.0f}, {560.0f, 100.0f}, "", 36.0f, kPlum));
+    current->SetSpriteFolder("art/ui/sprites");
+    const RenovationTrack track = BuildTrack(*panel);
 
     // The promise is written in warm white and gold: it sits on the dark name-plate of the floors,
     // inside the bolts at its ends.
-    Art(*panel, "upcomingPlate", {0.0f, kPlateY}, {590.0f, 112.0f}, "art/ui/door-plate.svg");
-    v.upcomingRating = Text(*panel, "upcomingRating", {0.0f, kPlateY}, {490.0f, 100.0f}, "", 30.0f, kWarmWhite);
-    v.upcomingRating->SetWordWrap(true);
-    v.upcomingRating->SetSpriteFolder("art/ui/sprites");
+    PictureImage(*panel, "upcomingPlate", {0.0f, kPlateY}, {590.0f, 112.0f}, "art/ui/door-plate.svg");
+    Label* upcoming = Text(*panel, "upcomingRating", {0.0f, kPlateY}, {490.0f, 100.0f}, "", 30.0f, kWarmWhite);
+    upcoming->SetWordWrap(true);
+    upcoming->SetSpriteFolder("art/ui/sprites");
     // The two ways to stars side by side: renovating, and buying them without renovating.
-    v.renovate = MakeButton(*panel, "renovate", {-kChoiceX, kChoiceY}, kChoiceSize,
-                            "art/renovation/button-renovate.svg", "RENOVASI", 32.0f);
-    BuildRatingOffer(*panel);
-    Plain(Text(*panel, "note", {0.0f, kNoteY}, {580.0f, 50.0f},
-               "Renovasi mengulang lantai, host dan uang. Berlian dan pengganda tetap milikmu.", 19.0f, kPlum, false))
+    Button* renovate = MakeButton(*panel, "renovate", {-kChoiceX, kChoiceY}, kChoiceSize,
+                                  "art/renovation/button-renovate.svg", "RENOVASI", 32.0f);
+    const RatingOfferButton offer = BuildOffer(*panel, factors);
+    OnPanel(Text(*panel, "note", {0.0f, kNoteY}, {580.0f, 50.0f},
+                 "Renovasi mengulang lantai, host dan uang. Berlian dan pengganda tetap milikmu.", 19.0f, kPlum, false))
         ->SetWordWrap(true);
-    Art(*panel, "summaryBox", {0.0f, kSummaryY}, {560.0f, 96.0f}, "")->SetColor(kSummaryBox);
-    v.summary = Plain(Text(*panel, "summary", {0.0f, kSummaryY}, {560.0f, 92.0f}, "", 19.0f, kPlum, false));
-    BuildConfirmPanel(*panel);
+    PictureImage(*panel, "summaryBox", {0.0f, kSummaryY}, {560.0f, 96.0f}, "")->SetColor(kSummaryBox);
+    Label* summary = OnPanel(Text(*panel, "summary", {0.0f, kSummaryY}, {560.0f, 92.0f}, "", 19.0f, kPlum, false));
+    const RenovationConfirm confirm = BuildConfirm(*panel, factors);
 
     auto* item = panel->AddComponent<PopUpItem>();
     panel->SetActive(false);
-    v.screen = item;
+    return RenovationPanel{*item, *close, *current, *upcoming, track, *renovate, offer, *summary, confirm};
 }
 
 // The track: a horizontal scroll view whose content lines the markers up left to right; the bar
 // lies in the content behind the markers' dots, with its two fills over it (stars after
 // renovating under stars held).
-void PlayScene::BuildRenovationTrack(SceneObject& panel) {
-    RenovationParts& v = parts.renovation;
+RenovationTrack RenovationBuilder::BuildTrack(SceneObject& panel) {
     SceneObject* track = MakeRectObject(panel, "track", kTrackAt, kTrackSize);
     // An invisible picture over the track so a drag anywhere on it scrolls it; it masks the markers.
     AddImage(*track, "", Color{1.0f, 1.0f, 1.0f, 0.0f});
@@ -256,18 +255,18 @@ void PlayScene::BuildRenovationTrack(SceneObject& panel) {
     row->childForceExpandWidth = false;
     row->childForceExpandHeight = false;
     content->AddComponent<ContentSizeFitter>()->horizontalFit = FitMode::PreferredSize;
-    v.track = track->AddComponent<ScrollView>();
-    v.track->content = content;
-    v.track->horizontal = true;
-    v.track->vertical = false;
-    v.track->movementType = MovementType::Clamped;
+    auto* view = track->AddComponent<ScrollView>();
+    view->content = content;
+    view->horizontal = true;
+    view->vertical = false;
+    view->movementType = MovementType::Clamped;
 
     // The screen sizes and places the bar once the markers are in; it starts at the origin's dot.
     SceneObject* bar = MakeRectObject(*content, "bar", {0.0f, 0.5f}, {0.0f, 0.5f}, {0.0f, 0.5f},
                                       {kMarkerSize.x / 2.0f, kDotY}, {kTrackSize.x, 24.0f});
     bar->AddComponent<LayoutElement>()->ignoreLayout = true;
-    v.bar = AddImage(*bar, "art/renovation/bar-track.svg");
-    v.bar->raycastTarget = false;
+    Image* back = AddImage(*bar, "art/renovation/bar-track.svg");
+    back->raycastTarget = false;
     const auto fill = [bar](std::string name, std::string sprite) {
         Image* image = AddImage(*MakeStretchedObject(*bar, std::move(name)), std::move(sprite));
         image->raycastTarget = false;
@@ -277,87 +276,90 @@ void PlayScene::BuildRenovationTrack(SceneObject& panel) {
         image->SetFillAmount(0.0f);
         return image;
     };
-    v.upcomingBar = fill("upcoming", "art/renovation/bar-upcoming.svg");
-    v.currentBar = fill("current", "art/renovation/bar-current.svg");
+    Image* upcoming = fill("upcoming", "art/renovation/bar-upcoming.svg");
+    Image* current = fill("current", "art/renovation/bar-current.svg");
+    return RenovationTrack{*view, *back, *current, *upcoming};
 }
 
 // The gold offer beside the renovate button: the stars a renovation would bring now, for
 // diamonds, and what it is under it. Grey while it would bring less than a star.
-void PlayScene::BuildRatingOffer(SceneObject& panel) {
-    RenovationParts& v = parts.renovation;
-    v.buyRating = MakeButton(panel, "buyRating", {kChoiceX, kChoiceY}, kChoiceSize, "art/ui/button-gold.svg");
-    v.buyRating->normalSprite = "art/ui/button-gold.svg";
-    v.buyRating->disabledSprite = "art/ui/button-grey.svg";
+RatingOfferButton RenovationBuilder::BuildOffer(SceneObject& panel, const RenovationFactors& factors) {
+    Button* button = MakeButton(panel, "buyRating", {kChoiceX, kChoiceY}, kChoiceSize, "art/ui/button-gold.svg");
+    button->normalSprite = "art/ui/button-gold.svg";
+    button->disabledSprite = "art/ui/button-grey.svg";
     // The art's face is its upper 78 units: the stars over the price.
-    v.buyRatingStars = Plain(Text(v.buyRating->object(), "stars", {0.0f, 21.0f}, {240.0f, 38.0f}, "", 30.0f, kPlum));
-    v.buyRatingStars->SetSpriteFolder("art/ui/sprites");
-    v.buyRatingPrice = Plain(Text(v.buyRating->object(), "price", {0.0f, -14.0f}, {240.0f, 30.0f},
-                                  "<sprite name=\"diamond\"> " + std::to_string(v.diamondRatingCost), 24.0f, kPlum));
-    v.buyRatingPrice->SetSpriteFolder("art/ui/sprites");
-    Plain(Text(panel, "buyRatingCaption", {kChoiceX, kChoiceY - 62.0f}, {280.0f, 28.0f}, "Rating tanpa renovasi", 20.0f,
-               kPlum));
+    Label* stars = OnPanel(Text(button->object(), "stars", {0.0f, 21.0f}, {240.0f, 38.0f}, "", 30.0f, kPlum));
+    stars->SetSpriteFolder("art/ui/sprites");
+    Label* price = OnPanel(Text(button->object(), "price", {0.0f, -14.0f}, {240.0f, 30.0f},
+                                "<sprite name=\"diamond\"> " + std::to_string(factors.diamondRatingCost), 24.0f,
+                                kPlum));
+    price->SetSpriteFolder("art/ui/sprites");
+    OnPanel(Text(panel, "buyRatingCaption", {kChoiceX, kChoiceY - 62.0f}, {280.0f, 28.0f}, "Rating tanpa renovasi",
+                 20.0f, kPlum));
+    return RatingOfferButton{*button, *stars, *price};
 }
 
 // Over the screen, dimming it: the profit speed before and after, the stars to be earned, and
 // the three ways out.
-void PlayScene::BuildConfirmPanel(SceneObject& panel) {
-    RenovationParts& v = parts.renovation;
-    v.confirmPanel = MakeStretchedObject(panel, "confirmPanel");
-    SceneObject& confirm = *v.confirmPanel;
-    DimLayer(confirm, "dim");
+RenovationConfirm RenovationBuilder::BuildConfirm(SceneObject& panel, const RenovationFactors& factors) {
+    SceneObject& confirm = *MakeStretchedObject(panel, "confirmPanel");
+    widgets::DimLayer(confirm, "dim");
     AddImage(*MakeRectObject(confirm, "frame", {}, kConfirmSize), "art/renovation/confirm-panel.svg");
     // Plum on the gold banner of the art.
-    Plain(Text(confirm, "title", {0.0f, 268.0f}, {480.0f, 56.0f}, "RENOVASI SEKARANG?", 34.0f, kPlum));
-    Plain(Text(confirm, "profitCaption", {0.0f, 182.0f}, {500.0f, 40.0f}, "Kecepatan profit", 28.0f, kPlum, false));
-    v.profitSpeed = Text(confirm, "profitSpeed", {0.0f, 112.0f}, {400.0f, 90.0f}, "", 72.0f, kWarmWhite);
-    v.profitSpeed->shadowColor = kInk;
-    Plain(Text(confirm, "upcomingCaption", {0.0f, 32.0f}, {500.0f, 36.0f}, "Rating yang kamu dapat", 26.0f, kPlum,
-               false));
-    v.confirmUpcoming = Text(confirm, "upcomingRating", {0.0f, -22.0f}, {500.0f, 60.0f}, "", 44.0f, kWarmWhite);
-    v.confirmUpcoming->SetSpriteFolder("art/ui/sprites");
-    v.confirmUpcoming->shadowColor = kInk;
+    OnPanel(Text(confirm, "title", {0.0f, 268.0f}, {480.0f, 56.0f}, "RENOVASI SEKARANG?", 34.0f, kPlum));
+    OnPanel(Text(confirm, "profitCaption", {0.0f, 182.0f}, {500.0f, 40.0f}, "Kecepatan profit", 28.0f, kPlum, false));
+    Label* profitSpeed = Text(confirm, "profitSpeed", {0.0f, 112.0f}, {400.0f, 90.0f}, "", 72.0f, kWarmWhite);
+    profitSpeed->shadowColor = kInk;
+    OnPanel(Text(confirm, "upcomingCaption", {0.0f, 32.0f}, {500.0f, 36.0f}, "Rating yang kamu dapat", 26.0f, kPlum,
+                 false));
+    Label* upcoming = Text(confirm, "upcomingRating", {0.0f, -22.0f}, {500.0f, 60.0f}, "", 44.0f, kWarmWhite);
+    upcoming->SetSpriteFolder("art/ui/sprites");
+    upcoming->shadowColor = kInk;
 
-    v.confirm = MakeButton(confirm, "confirm", {-138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-green.svg",
-                           "RENOVASI", 30.0f);
-    v.watchAd = MakeButton(confirm, "watchAd", {138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-ad.svg");
+    Button* plain = MakeButton(confirm, "confirm", {-138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-green.svg",
+                               "RENOVASI", 30.0f);
+    Button* watchAd = MakeButton(confirm, "watchAd", {138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-ad.svg");
     // The advertisement's stars over the plain confirm's, on the button.
-    const float times = (1.0f + v.adBonusMultiplier) / (1.0f + v.plainBonusMultiplier);
-    Text(v.watchAd->object(), "label", {30.0f, 3.0f}, {170.0f, 56.0f}, "RATING x" + Shortest(times), 26.0f, kWarmWhite);
-    v.cancel = MakeButton(confirm, "cancel", {0.0f, -258.0f}, {220.0f, 72.0f}, "art/ui/button-grey.svg", "BATAL", 28.0f);
+    const float times = (1.0f + factors.adBonusMultiplier) / (1.0f + factors.plainBonusMultiplier);
+    Text(watchAd->object(), "label", {30.0f, 3.0f}, {170.0f, 56.0f}, "RATING x" + Shortest(times), 26.0f, kWarmWhite);
+    Button* cancel =
+        MakeButton(confirm, "cancel", {0.0f, -258.0f}, {220.0f, 72.0f}, "art/ui/button-grey.svg", "BATAL", 28.0f);
     confirm.SetActive(false);
+    return RenovationConfirm{confirm, *profitSpeed, *upcoming, *plain, *watchAd, *cancel};
 }
 
 // The guide's warning (until the tutorial shows it on the guide's phone), the stars received and
 // the stars bought with diamonds.
-void PlayScene::BuildRenovationNotices() {
-    RenovationParts& v = parts.renovation;
-    v.lowGainWarning = BuildPanel(*parts.childPopUp, "lowGainWarning", kNoticeSize, "Tunggu Dulu!");
-    SceneObject& warning = v.lowGainWarning->object();
-    Plain(Text(warning, "message", {0.0f, 50.0f}, {440.0f, 150.0f},
-               "Rating yang kamu dapat masih sedikit. Kumpulkan profit lebih banyak dulu!", 28.0f, kPlum, false))
+RenovationNotices RenovationBuilder::BuildNotices(PopUpManager& childPopUp) {
+    PopUpItem& warning = widgets::Panel(childPopUp, "lowGainWarning", kNoticeSize, "Tunggu Dulu!");
+    OnPanel(Text(warning.object(), "message", {0.0f, 50.0f}, {440.0f, 150.0f},
+                 "Rating yang kamu dapat masih sedikit. Kumpulkan profit lebih banyak dulu!", 28.0f, kPlum, false))
         ->SetWordWrap(true);
-    v.lowGainOk = MakeButton(warning, "ok", {0.0f, -130.0f}, {220.0f, 80.0f}, "art/ui/button-green.svg", "OK", 32.0f);
+    Button* ok =
+        MakeButton(warning.object(), "ok", {0.0f, -130.0f}, {220.0f, 80.0f}, "art/ui/button-green.svg", "OK", 32.0f);
 
-    SceneObject* received = MakeRectObject(parts.childPopUp->Layer(), "ratingReceived", {}, kReceivedSize);
+    SceneObject* received = MakeRectObject(childPopUp.Layer(), "ratingReceived", {}, kReceivedSize);
     AddImage(*received, "art/renovation/received-panel.svg");
-    Plain(Text(*received, "title", {0.0f, 212.0f}, {460.0f, 56.0f}, "RENOVASI SELESAI!", 34.0f, kPlum));
-    Art(*received, "star", {0.0f, 90.0f}, {140.0f, 140.0f}, "art/renovation/star-big.svg");
-    v.starsReceived = Text(*received, "stars", {0.0f, -20.0f}, {440.0f, 72.0f}, "", 60.0f, kGold);
-    v.starsReceived->shadowColor = kInk;
-    v.starsReceived->SetSpriteFolder("art/ui/sprites");
+    OnPanel(Text(*received, "title", {0.0f, 212.0f}, {460.0f, 56.0f}, "RENOVASI SELESAI!", 34.0f, kPlum));
+    PictureImage(*received, "star", {0.0f, 90.0f}, {140.0f, 140.0f}, "art/renovation/star-big.svg");
+    Label* stars = Text(*received, "stars", {0.0f, -20.0f}, {440.0f, 72.0f}, "", 60.0f, kGold);
+    stars->shadowColor = kInk;
+    stars->SetSpriteFolder("art/ui/sprites");
     // The panel's body is the night sky: light text with its shadow.
     Text(*received, "message", {0.0f, -92.0f}, {460.0f, 60.0f}, "Rating baru menaikkan profit semua studiomu!", 24.0f,
          kWarmWhite, false)
         ->SetWordWrap(true);
-    v.receivedOk =
+    Button* receivedOk =
         MakeButton(*received, "ok", {0.0f, -180.0f}, {220.0f, 80.0f}, "art/ui/button-green.svg", "OK", 32.0f);
-    v.ratingReceived = received->AddComponent<PopUpItem>();
+    auto* receivedItem = received->AddComponent<PopUpItem>();
     received->SetActive(false);
 
-    v.ratingBought = BuildNotice("ratingBought", "Rating Didapat!", "Rating ini langsung jadi milikmu, tanpa renovasi:");
-    v.ratingEarned = Text(v.ratingBought->object(), "stars", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 48.0f, kGold);
-    v.ratingEarned->shadowColor = kInk;
-    v.ratingEarned->SetSpriteFolder("art/ui/sprites");
+    PopUpItem& bought =
+        widgets::Notice(childPopUp, "ratingBought", "Rating Didapat!", "Rating ini langsung jadi milikmu, tanpa renovasi:");
+    Label* earned = Text(bought.object(), "stars", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 48.0f, kGold);
+    earned->shadowColor = kInk;
+    earned->SetSpriteFolder("art/ui/sprites");
+    return RenovationNotices{warning, *ok, *receivedItem, *stars, *receivedOk, bought, *earned};
 }
 
 } // namespace lumo

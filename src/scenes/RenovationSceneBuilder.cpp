@@ -1,8 +1,4 @@
-// The renovation scene on its own layer over the pop-up stacks (the test advertisement still comes
-// up over it): a full-screen overlay for the fades and the tower under renovation (scaffold roof,
-// ten scaffold floors and lobby in a vertical view) and the red and the white crew on a hanging
-// platform in front of it. Also the lobby's sign that names the tower version the tower wears.
-#include "scenes/PlayScene.h"
+#include "scenes/RenovationSceneBuilder.h"
 
 #include "platform/Log.h"
 #include "platform/figure/SkeletonFigure.h"
@@ -14,8 +10,13 @@
 #include "platform/ui/UiBuilders.h"
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/RenovCrewController.h"
+#include "scenes/PlayWidgets.h"
+#include "scenes/ScenePalette.h"
 #include "tower/TowerManager.h"
 #include "tower/TowerSkin.h"
+
+#include <memory>
+#include <string>
 
 namespace lumo {
 namespace {
@@ -70,8 +71,8 @@ SceneObject* Scaffold(SceneObject& content, std::string name, float top, float h
 }
 
 // A crew standing with its feet at `feet` in its parent's space.
-SceneObject* Crew(SceneObject& parent, std::string name, Vector2 feet, const std::shared_ptr<const SkeletonData>& data,
-                  const char* skin, bool facingLeft) {
+RenovCrewController& Crew(SceneObject& parent, std::string name, Vector2 feet,
+                          const std::shared_ptr<const SkeletonData>& data, const char* skin, bool facingLeft) {
     SceneObject* crew = parent.AddChild(std::move(name));
     crew->SetLocalPosition({feet.x, feet.y, 0.0f});
     crew->SetLocalScale({kCrewScale, kCrewScale, 1.0f});
@@ -82,7 +83,7 @@ SceneObject* Crew(SceneObject& parent, std::string name, Vector2 feet, const std
     auto* controller = crew->AddComponent<RenovCrewController>();
     controller->atas = "atas";
     controller->bawah = "bawah";
-    return crew;
+    return *controller;
 }
 
 // The hanging work platform the crews ride: it stays in view while the tower pans down behind
@@ -109,12 +110,11 @@ std::shared_ptr<const SkeletonData> CrewData(const std::filesystem::path& dataFo
     return SkeletonData::Empty();
 }
 
+
 } // namespace
 
-void PlayScene::BuildRenovationScene() {
-    RenovationParts& v = parts.renovation;
-    v.layer = MakeStretchedObject(*parts.root, "renovation");
-    SceneObject* view = MakeStretchedObject(*v.layer, "view");
+RenovationScene RenovationSceneBuilder::Build(SceneObject& layer, const std::filesystem::path& dataFolder) {
+    SceneObject* view = MakeStretchedObject(layer, "view");
     const float height = kScaffoldRoof + kScaffoldFloors * kScaffoldFloor + kScaffoldLobby;
     SceneObject* content =
         MakeRectObject(*view, "content", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {}, {0.0f, height});
@@ -127,46 +127,43 @@ void PlayScene::BuildRenovationScene() {
 
     // On the platform the red crew hammers overhead at the left, the white crew saws low at the
     // right, facing each other.
-    const std::shared_ptr<const SkeletonData> crews = CrewData(services.dataFolder);
+    const std::shared_ptr<const SkeletonData> crews = CrewData(dataFolder);
     SceneObject* gondola = Gondola(*view);
-    v.redCrew = Crew(*gondola, "redCrew", {-120.0f, kGondolaDeck}, crews, "red", false);
-    v.whiteCrew = Crew(*gondola, "whiteCrew", {120.0f, kGondolaDeck}, crews, "white", true);
+    RenovCrewController& redCrew = Crew(*gondola, "redCrew", {-120.0f, kGondolaDeck}, crews, "red", false);
+    RenovCrewController& whiteCrew = Crew(*gondola, "whiteCrew", {120.0f, kGondolaDeck}, crews, "white", true);
 
-    v.view = view->AddComponent<ScrollView>();
-    v.view->content = content;
-    v.view->horizontal = false;
-    v.view->vertical = true;
-    v.view->movementType = MovementType::Clamped;
+    auto* scroll = view->AddComponent<ScrollView>();
+    scroll->content = content;
+    scroll->horizontal = false;
+    scroll->vertical = true;
+    scroll->movementType = MovementType::Clamped;
     // The scene opens on the lobby and pans up to the roof.
-    v.view->SetVerticalNormalizedPosition(0.0f);
+    scroll->SetVerticalNormalizedPosition(0.0f);
     view->SetActive(false);
 
-    v.overlay = AddImage(*MakeStretchedObject(*v.layer, "overlay"), "", kOverlayColor);
+    Image* overlay = AddImage(*MakeStretchedObject(layer, "overlay"), "", kOverlayColor);
     // It takes every tap while the scene plays.
-    v.overlay->raycastTarget = true;
-    v.layer->SetActive(false);
+    overlay->raycastTarget = true;
+    return RenovationScene{layer, *overlay, *scroll, redCrew, whiteCrew};
 }
 
-void PlayScene::BuildLobbyVersion() {
-    RenovationParts& v = parts.renovation;
-    v.lobbyVersion = Text(*parts.lobby, "version", kLobbyVersionAt, {150.0f, 30.0f}, "", 20.0f, kGold);
-    auto* sign = v.lobbyVersion->object().AddComponent<LobbyVersionSign>();
-    sign->tower = parts.towerManager;
-    sign->text = v.lobbyVersion;
+Label& RenovationSceneBuilder::BuildLobbyVersion(SceneObject& lobby, TowerManager& tower) {
+    Label* text = widgets::Text(lobby, "version", kLobbyVersionAt, {150.0f, 30.0f}, "", 20.0f, palette::kGold);
+    auto* sign = text->object().AddComponent<LobbyVersionSign>();
+    sign->tower = &tower;
+    sign->text = text;
+    return *text;
 }
 
-// The scene's component on the services object (always active), so it is Instance() from the
-// start and remembers where the view stands before any scene has played.
-void PlayScene::WireRenovationScene() {
-    RenovationParts& v = parts.renovation;
-    auto* animation = parts.services->AddComponent<PrestigeAnimation>();
-    v.animation = animation;
-    animation->towerScroller = v.view;
-    animation->prestigeCanvas = v.layer;
-    animation->overlay = v.overlay;
-    animation->redCrew = v.redCrew->GetComponent<RenovCrewController>();
-    animation->whiteCrew = v.whiteCrew->GetComponent<RenovCrewController>();
-    animation->towerManager = parts.towerManager;
+PrestigeAnimation& RenovationSceneBuilder::Wire(const RenovationScene& scene, SceneObject& holder, TowerManager& tower) {
+    auto* animation = holder.AddComponent<PrestigeAnimation>();
+    animation->towerScroller = &scene.view;
+    animation->prestigeCanvas = &scene.layer;
+    animation->overlay = &scene.overlay;
+    animation->redCrew = &scene.redCrew;
+    animation->whiteCrew = &scene.whiteCrew;
+    animation->towerManager = &tower;
+    return *animation;
 }
 
 } // namespace lumo
