@@ -88,10 +88,7 @@ HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
     diamonds->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
 
     Button* buyAmount = MakeButton(header, "buyAmount", kBuyAmountAt, kBuyAmountSize, "art/ui/button-gold.svg");
-    // The button's caption, made here rather than by MakeButton so it is held, not looked up.
-    Label* buyAmountLabel = AddLabel(*MakeStretchedObject(buyAmount->object(), "label"), "+1", 24.0f);
-    buyAmountLabel->SetBold(true);
-    buyAmountLabel->raycastTarget = false;
+    Label* buyAmountLabel = widgets::Caption(*buyAmount, "+1", 24.0f);
     buyAmountLabel->SetColor(palette::kInk);
 
     const RoundButton boost = MakeRoundButton(header, "boost", kBoostAt, "art/rewards/boost-x3.svg");

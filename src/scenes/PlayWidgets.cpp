@@ -67,6 +67,14 @@ CurrencyDisplay* Money(SceneObject& object, float fontSize, Color color, Padding
     return display;
 }
 
+Label* Caption(Button& button, std::string text, float fontSize) {
+    Label* label = AddLabel(*MakeStretchedObject(button.object(), "label"), std::move(text), fontSize);
+    label->SetBold(true);
+    // The button takes the press, not its text.
+    label->raycastTarget = false;
+    return label;
+}
+
 Image* DimLayer(SceneObject& parent, std::string name) {
     Image* dim = AddImage(*MakeStretchedObject(parent, std::move(name)), "", palette::kDim);
     dim->raycastTarget = true;

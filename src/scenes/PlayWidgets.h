@@ -7,6 +7,7 @@
 
 namespace lumo {
 
+class Button;
 class CurrencyDisplay;
 class Image;
 class Label;
@@ -31,6 +32,8 @@ Image* PictureImage(SceneObject& parent, std::string name, Vector2 position, Vec
 // A currency display on `object`, with its main label (first child, "main") and its magnitude word,
 // centred together inside `padding`.
 CurrencyDisplay* Money(SceneObject& object, float fontSize, Color color, Padding padding = {});
+// The caption across a button, made the way MakeButton makes it, for the callers that keep it.
+Label* Caption(Button& button, std::string text, float fontSize);
 // A dim over the whole parent that takes the taps meant for what lies under it.
 Image* DimLayer(SceneObject& parent, std::string name);
 // A panel of the given size on a stack's layer, with its title on the banner; hidden until its
