@@ -93,9 +93,9 @@ HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
 
     const RoundButton boost = MakeRoundButton(header, "boost", kBoostAt, "art/rewards/boost-x3.svg");
     const RoundButton wheel = MakeRoundButton(header, "wheel", kWheelAt, "art/rewards/wheel-button.svg");
-    return HeaderHandles{header,         well.money,      well.coin,      *buyAmount,    *buyAmountLabel,
-                         diamonds->object(), *diamonds,   *settings,      boost.button,  boost.overlay,
-                         wheel.button,   wheel.overlay};
+    return HeaderHandles{header,        well.money,     well.coin,     *buyAmount,   *buyAmountLabel,
+                         diamonds->object(), *diamonds, *settings,  boost.button, boost.overlay,
+                         wheel.button,  wheel.overlay};
 }
 
 FooterHandles HeaderFooterBuilder::BuildFooter(SceneObject& footer) {

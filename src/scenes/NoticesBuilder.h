@@ -13,17 +13,17 @@ class SceneObject;
 // The notices of the child stack that the rewards and the renovation share: too few diamonds, an
 // advertisement not finished or not ready, and the profit bought in the shop.
 struct RewardNotices {
+    // Shows `notice` on the child stack.
+    std::function<void()> Show(PopUpItem& notice) const;
+    // An advertisement that pays nothing says why: none was ready, or it closed before its reward.
+    void ConnectAdNotices(RewardedAdRequest& request) const;
+
     PopUpManager& child;
     PopUpItem& diamondsShort;
     PopUpItem& adNotFinished;
     PopUpItem& adNotReady;
     PopUpItem& profitBought;
     CurrencyDisplay& boughtProfit; // the last profit bought, on its notice
-
-    // Shows `notice` on the child stack.
-    std::function<void()> Show(PopUpItem& notice) const;
-    // An advertisement that pays nothing says why: none was ready, or it closed before its reward.
-    void ConnectAdNotices(RewardedAdRequest& request) const;
 };
 
 // Lays the shared notices out on the child stack and makes the diamonds-short event show its one.

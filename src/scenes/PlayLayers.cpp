@@ -57,9 +57,9 @@ PlayLayers PlayLayers::Make(SceneObject& root) {
     renovation.SetActive(false);
     SceneObject& tutorial = TutorialPlace::Make(root).layer;
     SceneObject& debug = DeveloperPanelPlace::Make(root).layer;
-    return PlayLayers{root,        background,   services,     towerView,    tower,      drones,
-                      header,      footerTabPopUp, footer,     globalPopUp,  phoneUIPopUp, welcomePopUp,
-                      childPopUp,  particles,    renovation,   tutorial,     debug};
+    return PlayLayers{root,        background,  services,     towerView,    tower,        drones,
+                      header,      footerTabPopUp, footer,    globalPopUp,  phoneUIPopUp, welcomePopUp,
+                      childPopUp,  particles,   renovation,   tutorial,     debug};
 }
 
 } // namespace lumo

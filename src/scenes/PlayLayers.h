@@ -10,6 +10,10 @@ class SceneObject;
 // tutorial, the tutorial under an advertisement, and the developer panel over everything.
 // Each area's builder fills the layer it is handed; PlayScene owns the struct.
 struct PlayLayers {
+    // Makes every top-level object under `root` in drawing order, with the band each covers;
+    // the stacks', the renovation's, the tutorial's and the developer panel's are hidden.
+    static PlayLayers Make(SceneObject& root);
+
     SceneObject& root;
     SceneObject& background;     // the night sky behind the tower
     SceneObject& services;       // the game's service components; always active
@@ -27,10 +31,6 @@ struct PlayLayers {
     SceneObject& renovation;     // the renovation scene, over the stacks
     SceneObject& tutorial;       // empty and hidden until the tutorial fills it
     SceneObject& debug;          // empty and hidden until the developer panel fills it; stays on top
-
-    // Makes every top-level object under `root` in drawing order, with the band each covers;
-    // the stacks', the renovation's, the tutorial's and the developer panel's are hidden.
-    static PlayLayers Make(SceneObject& root);
 };
 
 } // namespace lumo

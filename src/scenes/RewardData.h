@@ -17,10 +17,6 @@ class SpinnerManager;
 // wiring. A file that cannot be read leaves its rewards out (the drone keeps its shipped values)
 // and says so in the log.
 struct RewardData {
-    std::optional<RewardRecords> rewards; // welcome back, shop and boost
-    std::optional<WheelRecord> wheel;
-    std::optional<DroneRecord> drone;
-
     static RewardData Read(const std::filesystem::path& dataFolder);
 
     // The rewards' draws (the drone's kind, side and height, the wheel's prize, where coins and
@@ -28,6 +24,10 @@ struct RewardData {
     // differently, and a run started at a given time (automation, --clock) plays the same way
     // each time. The drone and the wheel may be absent.
     static void SeedDraws(uint32_t seed, ParticleScript& particles, DroneManager* drone, SpinnerManager* spinner);
+
+    std::optional<RewardRecords> rewards; // welcome back, shop and boost
+    std::optional<WheelRecord> wheel;
+    std::optional<DroneRecord> drone;
 };
 
 } // namespace lumo

@@ -127,6 +127,26 @@ std::vector<MultiplierShopItem*> MakeMultiplierItems(const ShopPanel& shop, cons
     return items;
 }
 
+// Each card's buy button buys its offer; whatever came of it, `after` shows the state after it.
+void ConnectPurchases(const ShopPanel& panel, ShopManager& manager, const std::vector<ProfitShopItem*>& profits,
+                      const std::vector<MultiplierShopItem*>& multipliers, const std::function<void()>& after) {
+    ShopManager* shop = &manager;
+    const auto purchase = [after](std::function<void()> buy) {
+        return [buy = std::move(buy), after] {
+            if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
+            buy();
+            after();
+        };
+    };
+    for (size_t i = 0; i < profits.size(); ++i) {
+        panel.profitOffers[i].buy.onClick.Connect(purchase([shop, item = profits[i]] { shop->BuyProfit(*item); }));
+    }
+    for (size_t i = 0; i < multipliers.size(); ++i) {
+        panel.multiplierOffers[i].buy.onClick.Connect(
+            purchase([shop, item = multipliers[i]] { shop->BuyMultiplier(*item); }));
+    }
+}
+
 // While the boost runs its header icon swells and settles.
 std::function<void(bool)> BoostIconAnimator(SceneObject& icon) {
     SceneObject* target = &icon;
@@ -228,22 +248,10 @@ ShopHandles ShopBoostBuilder::WireShop(const ShopInputs& in) {
         for (ProfitShopItem* item : profits) item->UpdateDisplay();
         for (MultiplierShopItem* item : multipliers) item->UpdateDisplay();
     };
-    // Whatever came of a purchase, the offers and both counters show the state after it.
-    const auto purchase = [refresh, header](std::function<void()> buy) {
-        return [buy = std::move(buy), refresh, header] {
-            if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
-            buy();
-            refresh();
-            header->UpdateDisplay();
-        };
-    };
-    for (size_t i = 0; i < profits.size(); ++i) {
-        panel.profitOffers[i].buy.onClick.Connect(purchase([shop, item = profits[i]] { shop->BuyProfit(*item); }));
-    }
-    for (size_t i = 0; i < multipliers.size(); ++i) {
-        panel.multiplierOffers[i].buy.onClick.Connect(
-            purchase([shop, item = multipliers[i]] { shop->BuyMultiplier(*item); }));
-    }
+    ConnectPurchases(panel, *shop, profits, multipliers, [refresh, header] {
+        refresh();
+        header->UpdateDisplay();
+    });
     // A profit bought: the thank-you notice with the amount, and the coins.
     shop->OnGotProfit.Connect(in.notices.Show(in.notices.profitBought));
     ParticleScript* coins = &in.particles;
