@@ -3,6 +3,7 @@
 #include "scenes/InfoPanelScene.h"
 
 #include "economy/Floor.h"
+#include "platform/Log.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/GridLayoutGroup.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuilders.h"
 #include "presentation/SmallWidgets.h"
+#include "scenes/PlayWidgets.h"
 #include "tower/FloorInfoItem.h"
 #include "tower/FloorInfoManager.h"
 #include "tower/FloorUnlockInfoItem.h"
@@ -129,7 +131,12 @@ void BuildFloorsPage(SceneObject& page, FloorInfoManager& info, const InfoPanelI
     SceneObject* list = MakeRectObject(page, "rows", {0.0f, -100.0f}, {640.0f, 580.0f});
     ScrollView* scroll = AddScrollView(*list);
     const float rowCount = static_cast<float>(inputs.floors.size());
-    scroll->content->rect()->sizeDelta.y = rowCount * (kFloorRowSize.y + kFloorRowGap) + kFloorRowGap;
+    // The rows set the content's height; a view made without a content rect keeps its own.
+    if (RectTransform* content = scroll->content != nullptr ? scroll->content->rect() : nullptr) {
+        content->sizeDelta.y = rowCount * (kFloorRowSize.y + kFloorRowGap) + kFloorRowGap;
+    } else {
+        Log::Warning("InfoPanelScene: the floor list has no content to size");
+    }
     float top = kFloorRowGap / 2.0f;
     for (Floor* floor : inputs.floors) {
         if (floor == nullptr) continue;
@@ -271,12 +278,13 @@ TabViewHeader* BuildTabs(SceneObject& panel) {
     auto* header = row->AddComponent<TabViewHeader>();
     for (size_t i = 0; i < kTabNames.size(); ++i) {
         const float x = -215.0f + 215.0f * static_cast<float>(i);
-        Button* button = MakeButton(*row, kTabNames[i], {x, 0.0f}, {200.0f, 96.0f}, "art/ui/tab.svg", kTabTexts[i], 28.0f);
+        Button* button = MakeButton(*row, kTabNames[i], {x, 0.0f}, {200.0f, 96.0f}, "art/ui/tab.svg");
+        Label* caption = widgets::Caption(*button, kTabTexts[i], 28.0f);
         // The selected tab cannot be pressed again and stands raised.
         button->disabledSprite = "art/ui/tab-raised.svg";
         auto* tab = button->object().AddComponent<Tab>();
         tab->button = button;
-        tab->text = button->object().FindChild("label")->GetComponent<Label>();
+        tab->text = caption;
         header->tabs.push_back(tab);
     }
     return header;

@@ -1,35 +1,27 @@
 #include "scenes/PlayScene.h"
 
-#include "economy/DataManagerComponent.h"
 #include "economy/GameData.h"
-#include "notation/CurrencyDisplay.h"
+#include "platform/Clock.h"
 #include "platform/Log.h"
-#include "platform/audio/HeadlessAudio.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/ui/ContentSizeFitter.h"
-#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/ShrinkToFit.h"
-#include "platform/ui/LayoutElement.h"
-#include "platform/ui/ScrollView.h"
 #include "platform/ui/UiBuilders.h"
-#include "platform/ui/VerticalLayoutGroup.h"
-#include "presentation/GameClips.h"
-#include "presentation/PopUpItem.h"
-#include "presentation/PopUpManager.h"
-#include "presentation/SfxManager.h"
-#include "services/AnalyticsManager.h"
-#include "services/StoreReviewScript.h"
-#include "tower/TowerManager.h"
-#include "platform/ui/Button.h"
+#include "scenes/NotificationsBuilder.h"
+#include "scenes/PlayAreas.h"
+#include "scenes/PlayWidgets.h"
+#include "scenes/ScenePalette.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
 
 namespace lumo {
 namespace {
 
 // The build, in the order the loading scene shows progress through it.
 enum Step {
-    kFoundation, // canvas, the game state service and the tower controller (they start first)
+    kFoundation, // canvas, layers, the game state service and the tower controller (they start first)
     kHeader,
     kRoof,
     kUpperFloors,
@@ -37,32 +29,132 @@ enum Step {
     kBase,
     kFooter,
     kPopUps,
-    kRewards,   // the rewards' screens, on the stacks
+    kRewards,    // the rewards' screens, on the stacks
     kRenovation, // the renovation screen and its scene
     kWiring,
     kStepCount
 };
 
-// The scene's own sound output when the program gives none: calls are taken and nothing sounds.
-class SilentAudio : public Component {
-public:
-    HeadlessAudio device;
-};
+// A step builds on what earlier steps made; run out of order, it says what it lacks and builds
+// nothing rather than building on nothing.
+template <typename... Parts>
+bool Have(const char* step, const Parts&... parts) {
+    const bool ready = (parts.has_value() && ...);
+    if (!ready) Log::Warning(std::string("PlayScene: the ") + step + " step ran before the parts it builds on");
+    return ready;
+}
+
+void BuildFloors(PlayAreas& a, int fromOrder, int toOrder) {
+    if (!Have("floors", a.layers, a.foundation, a.dataService)) return;
+    const FloorInputs in{a.layers->tower, a.foundation->manager, a.dataService->data, a.figures};
+    // Built from the top down, the order the tower's column shows them in.
+    for (int order = fromOrder; order >= toOrder; --order) a.floors.push_back(FloorBuilder::Build(in, order));
+}
+
+// Every pop-up stack, and the panels of the settings, the review prompt and the information.
+void BuildPopUps(PlayAreas& a) {
+    if (!Have("pop-ups", a.layers, a.dataService)) return;
+    const PopUpStacks& stacks = a.stacks.emplace(PopUpStacksBuilder::Build(*a.layers));
+    a.settings.emplace(SettingsBuilder::BuildSettings(stacks.global));
+    a.review.emplace(SettingsBuilder::BuildReview(stacks.child));
+    if (std::optional<InfoPanelHandles> info = InfoPanelBuilder::Build(stacks.footerTab, a.dataService->data)) {
+        a.info.emplace(std::move(*info));
+    }
+}
+
+// Every reward screen, after the stacks exist: each goes on the stack the back key expects it on
+// (the drone offer and the wheel on the global stack, the prize inside the wheel's panel, the
+// notices on the child stack, the shop on the footer's).
+void BuildRewards(PlayAreas& a, const PlayServices& play) {
+    if (!Have("rewards", a.layers, a.stacks)) return;
+    const RewardData& data = a.rewardData.emplace(RewardData::Read(play.dataFolder));
+    const PopUpStacks& stacks = *a.stacks;
+    a.shop.emplace(ShopBoostBuilder::BuildShop(stacks.footerTab, data.rewards ? &*data.rewards : nullptr));
+    a.boost.emplace(ShopBoostBuilder::BuildBoost(stacks.global));
+    a.wheel.emplace(WheelBuilder::Build(stacks.global));
+    a.drones.emplace(DroneBuilder::Build(a.layers->drones, stacks.global));
+    a.welcome.emplace(WelcomeBackBuilder::Build(stacks.welcome));
+    a.notices.emplace(NoticesBuilder::Build(stacks.child));
+    a.showers.emplace(CoinShowerBuilder::Build(a.layers->particles));
+}
+
+void BuildRenovation(PlayAreas& a, const PlayServices& play) {
+    if (!Have("renovation", a.layers, a.stacks, a.base, a.foundation)) return;
+    a.renovation.emplace(RenovationBuilder::Build(play.dataFolder, a.stacks->footerTab, a.stacks->child));
+    a.renovationScene.emplace(RenovationSceneBuilder::Build(a.layers->renovation, play.dataFolder));
+    a.lobbyVersion.emplace(RenovationSceneBuilder::BuildLobbyVersion(a.base->lobby, a.foundation->manager));
+}
+
+// The game's services, the tower controller and the screens of the header and the footer, after
+// everything they point at exists; the services' Start runs after the tower controller's.
+void WireCore(PlayAreas& a, const PlayServices& play) {
+    SceneObject& holder = a.layers->services;
+    a.services.emplace(ServicesBuilder::Wire(
+        ServicesInputs{holder, play, *a.dataService, a.settings->switches, *a.review, a.stacks->child}));
+    TowerBuilder::Wire(
+        TowerWiringInputs{play, *a.foundation, *a.roof, *a.base, a.floors, *a.header, a.dataService->manager});
+    InfoPanelBuilder::Wire(a.info ? &*a.info : nullptr, a.footer->info, a.stacks->footerTab);
+    SettingsBuilder::Wire(*a.settings, a.header->settings, a.stacks->global);
+    a.backKey.emplace(PopUpStacksBuilder::BuildBackKey(*a.layers, *a.stacks));
+}
+
+// The events and the ad layer, then each reward, and last the back key's screens and the draws.
+void WireRewards(PlayAreas& a, const PlayServices& play) {
+    SceneObject& holder = a.layers->services;
+    const RewardNotices& notices = *a.notices;
+    const RewardData& data = *a.rewardData;
+    const RewardRecords* records = data.rewards ? &*data.rewards : nullptr;
+    const AdsHandles& ads = a.ads.emplace(AdsBuilder::Build(AdsInputs{
+        holder, play, a.foundation->manager,
+        [&holder, &notices](GameEvent& shortage) { NoticesBuilder::ListenForShortage(holder, shortage, notices); }}));
+    ParticleScript& particles = a.particles.emplace(CoinShowerBuilder::Wire(*a.showers, a.header->moneyCoin));
+    const ShopHandles& shop = a.shopping.emplace(ShopBoostBuilder::WireShop(
+        ShopInputs{*a.shop, records, *a.header, a.footer->shop, a.stacks->footerTab, notices, ads.diamondsShort,
+                   particles, a.foundation->manager}));
+    a.boostManager = ShopBoostBuilder::WireBoost(BoostInputs{*a.boost, records, *a.header, a.stacks->global, notices});
+    if (std::optional<WheelHandles> wheel = WheelBuilder::Wire(
+            WheelInputs{*a.wheel, data.wheel ? &*data.wheel : nullptr, *a.header, a.stacks->global, notices,
+                        a.boostManager, shop.headerCounter, particles})) {
+        a.wheelManager.emplace(*wheel);
+    }
+    DroneManager& drone = a.drone.emplace(DroneBuilder::Wire(
+        DroneInputs{*a.drones, data.drone ? &*data.drone : nullptr, a.layers->root, *a.stacks, notices,
+                    shop.headerCounter, particles, ads.device, ads.mobileAds, ads.videoAds}));
+    a.welcomeManager = WelcomeBackBuilder::Wire(WelcomeInputs{*a.welcome, records, holder, a.layers->header, *a.stacks,
+                                                              notices, ads.resume, ads.diamondsShort, ads.mobileAds,
+                                                              particles});
+    SpinnerTarget* wheelKey = a.wheelManager ? &a.wheelManager->backKey : nullptr;
+    PopUpStacksBuilder::WireRewardScreens(*a.backKey, *a.stacks, a.welcomeManager, wheelKey, drone);
+    RewardData::SeedDraws(static_cast<uint32_t>(play.clock.NowUtcSeconds()), particles, &drone,
+                          a.wheelManager ? &a.wheelManager->spinner : nullptr);
+}
+
+void WireRenovation(PlayAreas& a) {
+    const AdsHandles& ads = *a.ads;
+    a.renovationManager.emplace(RenovationWiring::Wire(RenovationWiringInputs{
+        *a.renovation, *a.renovationScene, a.layers->services, a.foundation->manager, *a.drone, *a.ratingReadOut,
+        a.footer->renovation, *a.stacks, *a.notices, ads.diamondsShort, a.shopping->headerCounter,
+        a.shopping->shopCounter, ads.mobileAds, *a.backKey}));
+}
+
+void Wire(PlayAreas& a, const PlayServices& play) {
+    if (!Have("wiring", a.layers, a.dataService, a.foundation, a.header, a.ratingReadOut, a.roof, a.base, a.footer,
+              a.stacks, a.settings, a.review, a.rewardData, a.shop, a.boost, a.wheel, a.drones, a.welcome, a.notices,
+              a.showers, a.renovation, a.renovationScene)) {
+        return;
+    }
+    WireCore(a, play);
+    WireRewards(a, play);
+    WireRenovation(a);
+    NotificationsBuilder::Wire(a.layers->services, play, a.dataService->manager);
+}
 
 } // namespace
 
-const std::array<Color, 8> PlayScene::kTierColors = {{
-    {1.0f, 1.0f, 1.0f, 1.0f},           // #FFFFFF
-    {0.486f, 0.878f, 1.0f, 1.0f},       // #7CE0FF
-    {0.298f, 0.851f, 0.392f, 1.0f},     // #4CD964
-    {0.996f, 0.847f, 0.271f, 1.0f},     // #FED845
-    {1.0f, 0.624f, 0.263f, 1.0f},       // #FF9F43
-    {1.0f, 0.424f, 0.392f, 1.0f},       // #FF6C64
-    {0.773f, 0.424f, 0.941f, 1.0f},     // #C56CF0
-    {1.0f, 0.310f, 0.847f, 1.0f},       // #FF4FD8
-}};
+PlayScene::PlayScene(PlayServices playServices)
+    : services(std::move(playServices)), areas(std::make_unique<PlayAreas>(services.dataFolder)) {}
 
-PlayScene::PlayScene(PlayServices playServices) : services(std::move(playServices)) {}
+PlayScene::~PlayScene() = default;
 
 int PlayScene::StepCount() const { return kStepCount; }
 
@@ -73,171 +165,58 @@ void PlayScene::BuildStep(Scene& scene, int step) {
     }
     // Without the records there is no tower to build; the foundation shows why.
     if (!problem.empty()) return;
-    switch (step) {
-    case kHeader: BuildHeader(); break;
-    case kRoof: BuildTowerFrame(); break;
-    case kUpperFloors: BuildFloors(kFloorCount, kFloorCount / 2 + 1); break;
-    case kLowerFloors: BuildFloors(kFloorCount / 2, 1); break;
-    case kBase: BuildTowerBase(); break;
-    case kFooter: BuildFooter(); break;
-    case kPopUps:
-        BuildPopUpLayers();
-        BuildSettingsPanel();
-        BuildReviewPanel();
-        BuildInfoPanel();
-        break;
-    case kRewards: BuildRewardScreens(); break;
-    case kRenovation: BuildRenovationScreens(); break;
-    case kWiring:
-        WireServices();
-        WireTower();
-        WirePopUps();
-        WireRewards();
-        WireRenovation();
-        WireNotifications();
-        break;
-    default: break;
+    if (step == kWiring) {
+        Wire(*areas, services);
+        return;
     }
+    BuildLayoutStep(step);
 }
 
 // The first step makes what must start first: the game state service loads the save before the
 // tower controller binds the floors to it, so both are created (and listed) before anything else.
 void PlayScene::BuildFoundation(Scene& scene) {
     SceneObject& root = scene.root();
-    parts.root = &root;
     AddCanvas(root);
-    Image* sky = AddImage(*MakeStretchedObject(root, "background"), "", {0.106f, 0.102f, 0.227f, 1.0f});
-    sky->raycastTarget = false;
-    parts.services = root.AddChild("services");
     std::optional<GameData> game = GameData::Load(services.dataFolder, &problem);
     if (!game) {
-        ShowLoadError(scene);
+        Log::Warning("PlayScene: " + problem);
+        AddImage(*MakeStretchedObject(root, "background"), "", palette::kSky)->raycastTarget = false;
+        widgets::Text(root, "loadError", {0.0f, 0.0f}, {640.0f, 400.0f}, problem, 28.0f, palette::kCoral, false)
+            ->SetWordWrap(true);
         return;
     }
     problem.clear();
-    parts.data = parts.services->AddComponent<DataManagerComponent>(services.store, services.clock, std::move(*game));
-    if (services.audio == nullptr) services.audio = &parts.services->AddComponent<SilentAudio>()->device;
-
-    // The visible band of the tower between the header and the footer.
-    parts.towerView = MakeStretchedObject(root, "towerView", Padding{0.0f, 0.0f, kHeaderHeight, kFooterHeight});
-    // The tower itself scrolls in that band; it is a child of the root so the floors' paths read
-    // play/tower/floor-N. The header and the footer are drawn over whatever runs past the band.
-    const float height = kRoofHeight + kFloorCount * kFloorHeight + kLobbyHeight + kUndergroundHeight;
-    parts.tower = MakeRectObject(root, "tower", {0.0f, 1.0f}, {1.0f, 1.0f}, {0.5f, 1.0f}, {0.0f, -kHeaderHeight},
-                                 {0.0f, height});
-    auto* column = parts.tower->AddComponent<VerticalLayoutGroup>();
-    column->controlChildWidth = true;
-    column->controlChildHeight = false;
-    column->childForceExpandWidth = true;
-    column->childForceExpandHeight = false;
-    auto* fitter = parts.tower->AddComponent<ContentSizeFitter>();
-    fitter->verticalFit = FitMode::PreferredSize;
-    parts.towerScroll = parts.tower->AddComponent<ScrollView>();
-    parts.towerScroll->content = parts.tower;
-    parts.towerScroll->viewport = parts.towerView;
-    parts.towerScroll->horizontal = false;
-    parts.towerScroll->vertical = true;
-    parts.towerManager = parts.tower->AddComponent<TowerManager>();
+    const PlayLayers& layers = areas->layers.emplace(PlayLayers::Make(root));
+    areas->dataService.emplace(ServicesBuilder::BuildDataService(layers.services, services, std::move(*game)));
+    areas->foundation.emplace(TowerBuilder::BuildFoundation(layers.tower, layers.towerView));
 }
 
-void PlayScene::ShowLoadError(Scene& scene) {
-    Log::Warning("PlayScene: " + problem);
-    Text(scene.root(), "loadError", {0.0f, 0.0f}, {640.0f, 400.0f}, problem, 28.0f, kCoral, false)->SetWordWrap(true);
-}
-
-Label* PlayScene::Text(SceneObject& parent, std::string name, Vector2 position, Vector2 size, std::string text,
-                       float fontSize, Color color, bool bold) {
-    SceneObject* o = MakeRectObject(parent, std::move(name), position, size);
-    Label* label = AddLabel(*o, std::move(text), fontSize, color);
-    label->SetBold(bold);
-    label->SetWordWrap(false);
-    // Text over art always carries a shadow so it reads on any background.
-    label->shadowColor = kTextShadow;
-    label->raycastTarget = false;
-    return label;
-}
-
-SceneObject* PlayScene::Picture(SceneObject& parent, std::string name, Vector2 position, Vector2 size,
-                                std::string sprite) {
-    SceneObject* o = MakeRectObject(parent, std::move(name), position, size);
-    AddImage(*o, std::move(sprite))->raycastTarget = false;
-    return o;
-}
-
-// "Rp1,2" and "Juta" side by side, centred together in the object whatever their widths.
-CurrencyDisplay* PlayScene::Money(SceneObject& object, float fontSize, Color color) {
-    object.MakeRect();
-    auto* row = object.AddComponent<HorizontalLayoutGroup>();
-    row->childAlignment = ChildAlignment::MiddleCenter;
-    row->spacing = fontSize * 0.15f;
-    row->controlChildWidth = true;
-    row->controlChildHeight = true;
-    row->childForceExpandWidth = false;
-    row->childForceExpandHeight = true;
-    auto* display = object.AddComponent<CurrencyDisplay>();
-    const Vector2 size = object.RectSize();
-    display->mainText = Text(object, "main", {}, size, "Rp0", fontSize, color);
-    display->notationText = Text(object, "notation", {}, size, "", fontSize * 0.62f, color);
-    display->notationText->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
-    // Long amounts ("Rp32,296 Sekstiliun") shrink to stay inside their frame.
-    object.AddComponent<ShrinkToFit>();
-    return display;
-}
-
-Image* PlayScene::DimLayer(SceneObject& parent, std::string name) {
-    Image* dim = AddImage(*MakeStretchedObject(parent, std::move(name)), "", kDim);
-    // A dim takes the taps meant for what lies under it.
-    dim->raycastTarget = true;
-    return dim;
-}
-
-} // namespace lumo
-
-namespace lumo {
-
-// The game's services, after everything they point at exists; their Start runs after the tower
-// controller's, in this order.
-void PlayScene::WireServices() {
-    SceneObject& holder = *parts.services;
-    const GameClips& clips = GameClips::Shared();
-    auto* sfx = holder.AddComponent<SfxManager>(*services.audio, services.store);
-    sfx->buttonSfx = clips.button;
-    sfx->coinSfx = clips.coin;
-    sfx->profitSfx = clips.profit;
-    sfx->spinnerStartSfx = clips.spinnerStart;
-    sfx->spinnerTickSfx = clips.spinnerTick;
-    sfx->spinnerEndSfx = clips.spinnerEnd;
-    sfx->soundOnBtn = parts.soundOn;
-    sfx->soundOffBtn = parts.soundOff;
-    auto* bgm = holder.AddComponent<BgmManager>(*services.audio, services.store);
-    bgm->music = clips.music;
-    bgm->musicOnBtn = parts.musicOn;
-    bgm->musicOffBtn = parts.musicOff;
-
-    DataManager& data = *parts.data->manager();
-    if (services.analytics != nullptr) {
-        data.services.analytics = holder.AddComponent<AnalyticsManager>(*services.analytics, services.store);
-    }
-    WireReviewPrompt(holder);
-}
-
-// The prompt's panel opens in the child stack; each answer is given and the panel closes.
-void PlayScene::WireReviewPrompt(SceneObject& holder) {
-    auto* review = holder.AddComponent<StoreReviewScript>(services.store, services.urlOpener,
-                                                          services.settings.StorePage());
-    PopUpManager* child = parts.childPopUp;
-    PopUpItem* panel = parts.reviewPanel;
-    review->onShowReview.Connect([child, panel] { child->ShowPopUp(panel); });
-    const std::pair<Button*, void (StoreReviewScript::*)()> answers[] = {
-        {parts.reviewYes, &StoreReviewScript::OnClick_Yes},
-        {parts.reviewLater, &StoreReviewScript::OnClick_Later},
-        {parts.reviewNo, &StoreReviewScript::OnClick_No},
-    };
-    for (const auto& [button, answer] : answers) {
-        button->onClick.Connect([review, answer, child] {
-            (review->*answer)();
-            child->CloseLastPopUpToBottom();
-        });
+void PlayScene::BuildLayoutStep(int step) {
+    PlayAreas& a = *areas;
+    switch (step) {
+    case kHeader:
+        if (!Have("header", a.layers)) return;
+        a.header.emplace(HeaderFooterBuilder::BuildHeader(a.layers->header));
+        a.ratingReadOut.emplace(RenovationBuilder::BuildRatingReadOut(a.layers->header));
+        break;
+    case kRoof:
+        if (!Have("roof", a.foundation, a.dataService)) return;
+        a.roof.emplace(TowerBuilder::BuildRoof(*a.foundation, a.dataService->data, a.figures));
+        break;
+    case kUpperFloors: BuildFloors(a, kFloorCount, kFloorCount / 2 + 1); break;
+    case kLowerFloors: BuildFloors(a, kFloorCount / 2, 1); break;
+    case kBase:
+        if (!Have("base", a.foundation)) return;
+        a.base.emplace(TowerBuilder::BuildBase(*a.foundation));
+        break;
+    case kFooter:
+        if (!Have("footer", a.layers)) return;
+        a.footer.emplace(HeaderFooterBuilder::BuildFooter(a.layers->footer));
+        break;
+    case kPopUps: BuildPopUps(a); break;
+    case kRewards: BuildRewards(a, services); break;
+    case kRenovation: BuildRenovation(a, services); break;
+    default: break;
     }
 }
 

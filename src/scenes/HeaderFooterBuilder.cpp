@@ -1,0 +1,109 @@
+#include "scenes/HeaderFooterBuilder.h"
+
+#include "notation/CurrencyDisplay.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/UiBuilders.h"
+#include "scenes/PlayWidgets.h"
+#include "scenes/ScenePalette.h"
+
+namespace lumo {
+namespace {
+
+using widgets::Picture;
+using widgets::Text;
+
+// The header art's wells, as positions from the header's centre (y up).
+constexpr Vector2 kSettingsAt{-306.0f, 25.0f};
+constexpr Vector2 kMoneyAt{0.0f, 23.0f};
+constexpr Vector2 kMoneySize{416.0f, 72.0f};
+constexpr Vector2 kDiamondsAt{287.0f, 23.0f};
+constexpr Vector2 kBuyAmountAt{-276.0f, -50.0f};
+constexpr Vector2 kBuyAmountSize{118.0f, 50.0f};
+// The round reward buttons hang from the header's lower edge, on the right.
+constexpr Vector2 kBoostAt{196.0f, -52.0f};
+constexpr Vector2 kWheelAt{296.0f, -52.0f};
+constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
+
+// Footer tab centres from the footer's centre (y up); a raised tab stands 50 units higher.
+constexpr float kTabY = -25.0f;
+constexpr Vector2 kTabSize{140.0f, 110.0f};
+
+// A round reward button with the time left across its foot; the label is switched on while its
+// timer runs.
+struct RoundButton {
+    Button& button;
+    Label& overlay;
+};
+
+RoundButton MakeRoundButton(SceneObject& header, std::string name, Vector2 at, const std::string& icon) {
+    Button* button = MakeButton(header, std::move(name), at, kRoundButtonSize, icon);
+    SceneObject* text = MakeRectObject(button->object(), "durationOverlay", {0.0f, -34.0f}, {110.0f, 28.0f});
+    Label* overlay = AddLabel(*text, "", 20.0f, palette::kWarmWhite);
+    overlay->SetBold(true);
+    overlay->SetWordWrap(false);
+    overlay->raycastTarget = false;
+    // A dark edge keeps the clock readable over the bright icon.
+    overlay->shadowColor = palette::kInk;
+    overlay->SetEnabled(false);
+    return RoundButton{*button, *overlay};
+}
+
+// The money in the centre well: the coin sits at the left of the well, outside the row that
+// centres the amount, and the amount is centred in what is right of it.
+struct MoneyWell {
+    CurrencyDisplay& money;
+    SceneObject& coin;
+};
+
+MoneyWell MakeMoneyWell(SceneObject& header) {
+    SceneObject* well = MakeRectObject(header, "money", kMoneyAt, kMoneySize);
+    CurrencyDisplay* money = widgets::Money(*well, 56.0f, palette::kGold, Padding{72.0f, 12.0f, 0.0f, 0.0f});
+    SceneObject* coin = Picture(*well, "coin", {-kMoneySize.x / 2.0f + 38.0f, 0.0f}, {48.0f, 48.0f}, "art/ui/coin.svg");
+    coin->AddComponent<LayoutElement>()->ignoreLayout = true;
+    return MoneyWell{*money, *coin};
+}
+
+Button& Tab(SceneObject& footer, std::string name, float x, const std::string& icon) {
+    Button* tab = MakeButton(footer, std::move(name), {x, kTabY}, kTabSize, "art/ui/tab.svg");
+    SceneObject* picture = MakeRectObject(tab->object(), "icon", {0.0f, 10.0f}, {72.0f, 72.0f});
+    AddImage(*picture, icon)->raycastTarget = false;
+    return *tab;
+}
+
+} // namespace
+
+HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
+    // The header's picture stops taps from reaching the tower scrolled beneath it.
+    AddImage(header, "art/ui/header.svg");
+    Button* settings = MakeButton(header, "settings", kSettingsAt, {80.0f, 80.0f}, "art/ui/settings.svg");
+    const MoneyWell well = MakeMoneyWell(header);
+
+    Picture(header, "diamondIcon", {kDiamondsAt.x - 34.0f, kDiamondsAt.y}, {44.0f, 44.0f}, "art/ui/diamond.svg");
+    Label* diamonds = Text(header, "diamonds", {kDiamondsAt.x + 22.0f, kDiamondsAt.y}, {72.0f, 44.0f}, "0", 28.0f,
+                           palette::kWarmWhite);
+    diamonds->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+
+    Button* buyAmount = MakeButton(header, "buyAmount", kBuyAmountAt, kBuyAmountSize, "art/ui/button-gold.svg");
+    Label* buyAmountLabel = widgets::Caption(*buyAmount, "+1", 24.0f);
+    buyAmountLabel->SetColor(palette::kInk);
+
+    const RoundButton boost = MakeRoundButton(header, "boost", kBoostAt, "art/rewards/boost-x3.svg");
+    const RoundButton wheel = MakeRoundButton(header, "wheel", kWheelAt, "art/rewards/wheel-button.svg");
+    return HeaderHandles{header,        well.money,     well.coin,     *buyAmount,   *buyAmountLabel,
+                         diamonds->object(), *diamonds, *settings,  boost.button, boost.overlay,
+                         wheel.button,  wheel.overlay};
+}
+
+FooterHandles HeaderFooterBuilder::BuildFooter(SceneObject& footer) {
+    AddImage(footer, "art/ui/footer.svg");
+    Button& info = Tab(footer, "info", -210.0f, "art/ui/info.svg");
+    Button& shop = Tab(footer, "shop", 10.0f, "art/ui/shop.svg");
+    Button& renovation = Tab(footer, "renovation", 230.0f, "art/ui/renovation.svg");
+    return FooterHandles{info, shop, renovation};
+}
+
+} // namespace lumo

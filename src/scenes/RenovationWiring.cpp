@@ -1,0 +1,312 @@
+#include "scenes/RenovationWiring.h"
+
+#include "economy/DataManager.h"
+#include "notation/NotationExtension.h"
+#include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "presentation/BackButtonManager.h"
+#include "presentation/PopUpItem.h"
+#include "presentation/PopUpManager.h"
+#include "presentation/SfxManager.h"
+#include "renovation/PrestigeAnimation.h"
+#include "renovation/PrestigeDebug.h"
+#include "renovation/PrestigeManager.h"
+#include "renovation/SpecialTutorialStandIn.h"
+#include "rewards/DiamondManager.h"
+#include "scenes/NoticesBuilder.h"
+#include "scenes/PopUpStacksBuilder.h"
+#include "scenes/RenovationBuilder.h"
+#include "scenes/RenovationSceneBuilder.h"
+#include "services/AdsLoader.h"
+#include "services/GameEvent.h"
+#include "services/MobileAdsScript.h"
+#include "services/RewardedAdRequest.h"
+#include "tower/TowerManager.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace lumo {
+namespace {
+
+// The version pictures of the track, by tower version (LUMO. 1.0 first), reached and not.
+const std::vector<std::string> kTowerIcons{"art/renovation/tower-1.svg", "art/renovation/tower-2.svg",
+                                           "art/renovation/tower-3.svg"};
+const std::vector<std::string> kDisabledTowerIcons{"art/renovation/tower-1-off.svg", "art/renovation/tower-2-off.svg",
+                                                   "art/renovation/tower-3-off.svg"};
+
+// One renovation as the player confirms it: the screens close, the action renovates, and the
+// scene plays; when the scene is over the stars it brought are shown. A plain confirm renovates
+// once the scene's overlay covers the screen, so the tower is never seen snapping back to level 0;
+// an advertisement's reward renovates at once (the advertisement covers the screen) and its scene
+// waits for the advertisement to close. On the services object.
+class RenovationFlow : public Component {
+public:
+    void Renovate(float bonusMultiplier) {
+        CloseScreens();
+        const DataManager* data = DataManager::Instance();
+        const double before = data != nullptr ? data->localSave.currentRatings : 0.0;
+        action->Prestige(bonusMultiplier);
+        const double after = data != nullptr ? data->localSave.currentRatings : 0.0;
+        // Under the panel's big star, in whole stars as the header's read-out counts them, so the
+        // two always agree (51.96 received from nothing reads +51 beside RATING 51).
+        stars->SetText("+" + NotationExtension::LUMOTowerRatingFormat(std::floor(after) - std::floor(before)));
+    }
+    void PlayRenovationScene() { animation->StartAnimation(); }
+    // The plain confirm: the scene first, the renovation under its overlay.
+    void RenovateUnderScene(float bonusMultiplier) {
+        CloseScreens();
+        pendingFactor = bonusMultiplier;
+        pending = true;
+        PlayRenovationScene();
+    }
+    void OnSceneCovered() {
+        if (!pending) return;
+        pending = false;
+        Renovate(pendingFactor);
+    }
+    void ShowStarsReceived() { childPopUp->ShowPopUp(received); }
+
+    PopUpManager* footerTabPopUp = nullptr;
+    PopUpManager* childPopUp = nullptr;
+    SceneObject* confirmPanel = nullptr;
+    PrestigeDebug* action = nullptr;
+    PrestigeAnimation* animation = nullptr;
+    Label* stars = nullptr;       // the stars received
+    PopUpItem* received = nullptr;
+    bool sceneAfterAd = false;    // renovated on the advertisement's reward; the scene waits for it to close
+    bool pending = false;         // confirmed; renovates when the overlay covers the screen
+    float pendingFactor = 0.0f;   // the bonus factor of that renovation
+
+private:
+    void CloseScreens() {
+        confirmPanel->SetActive(false);
+        if (!footerTabPopUp->CurrentlyShownPopUps().empty()) footerTabPopUp->CloseLastPopUp();
+        if (!childPopUp->CurrentlyShownPopUps().empty()) childPopUp->HideAllPopUp();
+    }
+};
+
+// Until the tutorial shows the guide's warning, a notice stands in for it; the back key closes
+// that notice like any other, and a warning closed so counts as dismissed.
+class LowGainNoticeWatch : public Component {
+public:
+    void Update() override {
+        if (warning == nullptr || notice == nullptr) return;
+        if (warning->specialState() == 1 && !notice->isActive()) warning->Dismiss();
+    }
+
+    SpecialTutorialStandIn* warning = nullptr;
+    PopUpItem* notice = nullptr;
+};
+
+// The stars-for-diamonds offer: the stars a renovation would bring now, on a button usable only
+// while that is at least one star (buying nothing for diamonds is no offer). On the button.
+class RatingOffer : public Component {
+public:
+    void Start() override { Refresh(); }
+    void Refresh() {
+        const DataManager* data = DataManager::Instance();
+        const double stars = data != nullptr ? data->GetNextPrestigeRatings() : 0.0;
+        starsText->SetText("<sprite name=\"rating_star\"> " + NotationExtension::LUMOTowerRatingFormat(stars));
+        button->SetInteractable(stars >= 1.0);
+    }
+
+    Button* button = nullptr;
+    Label* starsText = nullptr;
+};
+
+void PlayButtonSfx() {
+    if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
+}
+
+
+// The advertisement confirm: the screen asks, this request of its own is served, its reward
+// renovates with the advertisement's factor and its close ends the flow. The scene of a
+// renovation paid by an advertisement waits for the advertisement to close, so it is seen.
+void WireRenovationAd(const RenovationWiringInputs& in, PrestigeManager& manager, RenovationFlow& renovation) {
+    PrestigeManager* screen = &manager;
+    RenovationFlow* flow = &renovation;
+    MobileAdsScript* ads = &in.mobileAds;
+    screen->isRewardedAdLoaded = [ads] { return ads->IsRewardedAdLoaded(); };
+    auto* request = in.screens.panel.screen.object().AddComponent<RewardedAdRequest>();
+    screen->onBeginWatchAd.Connect([request] {
+        if (AdsLoader* loader = AdsLoader::Instance()) loader->LoadRewardedVideo(request);
+    });
+    request->onRewardedObtained.Connect([screen] { screen->GetRewardFromAd(); });
+    request->onAdClose.Connect([screen, flow] {
+        screen->CloseAdForPrestige();
+        if (!flow->sceneAfterAd) return;
+        flow->sceneAfterAd = false;
+        flow->PlayRenovationScene();
+    });
+    request->onAdNotReady.Connect(in.notices.Show(in.notices.adNotReady));
+    const float factor = in.screens.factors.adBonusMultiplier;
+    screen->onGetRewardFromAd.Connect([flow, factor] {
+        flow->Renovate(factor);
+        flow->sceneAfterAd = true;
+    });
+    screen->onNotFinishWatchAd.Connect(in.notices.Show(in.notices.adNotFinished));
+    in.screens.panel.confirm.watchAd.onClick.Connect([screen] {
+        PlayButtonSfx();
+        screen->ShowAdBeforePrestige();
+    });
+}
+
+// One renovation as the player confirms it, on the services object.
+RenovationFlow& MakeFlow(const RenovationWiringInputs& in, PrestigeDebug& action, PrestigeAnimation& animation) {
+    auto* flow = in.holder.AddComponent<RenovationFlow>();
+    flow->footerTabPopUp = &in.stacks.footerTab;
+    flow->childPopUp = &in.stacks.child;
+    flow->confirmPanel = &in.screens.panel.confirm.panel;
+    flow->action = &action;
+    flow->animation = &animation;
+    flow->stars = &in.screens.notices.starsReceived;
+    flow->received = &in.screens.notices.ratingReceived;
+    const float plain = in.screens.factors.plainBonusMultiplier;
+    in.screens.panel.confirm.confirm.onClick.Connect([flow, plain] {
+        PlayButtonSfx();
+        flow->RenovateUnderScene(plain);
+    });
+    animation.onCovered.Connect([flow] { flow->OnSceneCovered(); });
+    animation.onFinished.Connect([flow] { flow->ShowStarsReceived(); });
+    PopUpManager* child = &in.stacks.child;
+    in.screens.notices.receivedOk.onClick.Connect([child] { child->CloseLastPopUpToBottom(); });
+    return *flow;
+}
+
+} // namespace
+
+RenovationHandles RenovationWiring::Wire(const RenovationWiringInputs& in) {
+    auto* action = in.holder.AddComponent<PrestigeDebug>();
+    action->towerManager = &in.tower;
+    action->droneManager = &in.drone;
+    action->prestigeDisplay = &in.ratingReadOut;
+    action->body = &in.screens.panel.summary;
+    action->ratingEarnedText = &in.screens.notices.ratingEarned;
+    GameEvent* shortage = &in.diamondsShort;
+    action->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
+
+    SpecialTutorialStandIn& warning = WireLowGainWarning(in);
+    PrestigeManager& screen = WireScreen(in, *action, warning);
+    PrestigeAnimation& animation = RenovationSceneBuilder::Wire(in.scene, in.holder, in.tower);
+    RenovationFlow& flow = MakeFlow(in, *action, animation);
+    WireRenovationAd(in, screen, flow);
+
+    in.back.prestigeConfirmPanel = &in.screens.panel.confirm.panel;
+    in.back.gotRatingPanel = &in.screens.notices.ratingReceived.object();
+    return RenovationHandles{screen, *action, animation, warning};
+}
+
+SpecialTutorialStandIn& RenovationWiring::WireLowGainWarning(const RenovationWiringInputs& in) {
+    const RenovationNotices& notices = in.screens.notices;
+    auto* warning = in.holder.AddComponent<SpecialTutorialStandIn>();
+    warning->popUp = &in.stacks.child;
+    warning->notice = &notices.lowGainWarning;
+    notices.lowGainOk.onClick.Connect([warning] {
+        PlayButtonSfx();
+        warning->Dismiss();
+    });
+    auto* watch = in.holder.AddComponent<LowGainNoticeWatch>();
+    watch->warning = warning;
+    watch->notice = &notices.lowGainWarning;
+    return *warning;
+}
+
+// The screen's component sits on the services object, which is always active: it builds the
+// track in the first frame, before the screen is ever opened.
+PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
+                                              SpecialTutorialStandIn& warning) {
+    const RenovationPanel& panel = in.screens.panel;
+    auto* screen = in.holder.AddComponent<PrestigeManager>();
+    screen->ratingMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
+                                        return RenovationBuilder::BuildMarker(content, false);
+                                    }};
+    screen->towerMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
+                                       return RenovationBuilder::BuildMarker(content, true);
+                                   }};
+    screen->towerIcons = kTowerIcons;
+    screen->disabledTowerIcons = kDisabledTowerIcons;
+    screen->markerScroll = &panel.track.track;
+    screen->prestigeBar = &panel.track.bar;
+    screen->currentPrestigeBar = &panel.track.currentBar;
+    screen->upcomingPrestigeBar = &panel.track.upcomingBar;
+    screen->currentRatingText = &panel.currentRating;
+    screen->upcomingRatingText = &panel.upcomingRating;
+    screen->prestigePopUp = &panel.screen.object();
+    screen->confirmPanel = &panel.confirm.panel;
+    screen->confirmProfitSpeedText = &panel.confirm.profitSpeed;
+    screen->confirmUpcomingRatingText = &panel.confirm.upcoming;
+    screen->specialTutorial = &warning;
+
+    // Everything on the screen that follows the stars and the money: the screen's own texts and
+    // track, the run summary and the offer.
+    auto* offer = panel.offer.button.object().AddComponent<RatingOffer>();
+    offer->button = &panel.offer.button;
+    offer->starsText = &panel.offer.stars;
+    PrestigeDebug* debug = &action;
+    const std::function<void()> refresh = [screen, debug, offer] {
+        screen->UpdateDisplay();
+        debug->SetText();
+        offer->Refresh();
+    };
+    WireRatingOffer(in, action, refresh);
+    WireButtons(in, *screen, refresh);
+    return *screen;
+}
+
+// The footer's tab opens the screen fresh (texts, track and scroll); its close, renovate and the
+// confirmation's cancel.
+void RenovationWiring::WireButtons(const RenovationWiringInputs& in, PrestigeManager& manager,
+                                   const std::function<void()>& refresh) {
+    const RenovationPanel& panel = in.screens.panel;
+    PrestigeManager* screen = &manager;
+    PopUpManager* footerTab = &in.stacks.footerTab;
+    PopUpItem* item = &panel.screen;
+    SceneObject* confirm = &panel.confirm.panel;
+    in.footerButton.onClick.Connect([footerTab, item, confirm, screen, refresh] {
+        PlayButtonSfx();
+        confirm->SetActive(false);
+        footerTab->TogglePopUp(item);
+        if (!item->isActive()) return;
+        refresh();
+        screen->SetBarToCurrent();
+    });
+    panel.close.onClick.Connect([footerTab] {
+        PlayButtonSfx();
+        footerTab->CloseLastPopUp();
+    });
+    panel.renovate.onClick.Connect([screen] {
+        PlayButtonSfx();
+        screen->ShowConfirmPanel();
+    });
+    panel.confirm.cancel.onClick.Connect([confirm] {
+        PlayButtonSfx();
+        confirm->SetActive(false);
+    });
+}
+
+// Stars for diamonds: the action spends them (a shortage raises the scene's diamonds-short event);
+// stars granted show their notice, and the screen, the header's star read-out and both diamond
+// counters show the state after the purchase.
+void RenovationWiring::WireRatingOffer(const RenovationWiringInputs& in, PrestigeDebug& action,
+                                       const std::function<void()>& refreshScreen) {
+    PrestigeDebug* debug = &action;
+    const int cost = in.screens.factors.diamondRatingCost;
+    in.screens.panel.offer.button.onClick.Connect([debug, cost] {
+        PlayButtonSfx();
+        debug->UseDiamond(cost);
+    });
+    DiamondManager* header = &in.headerCounter;
+    DiamondManager* shop = &in.shopCounter;
+    debug->OnGotRating.Connect([refreshScreen, debug, header, shop] {
+        refreshScreen();
+        debug->UpdateDisplay();
+        header->UpdateDisplay();
+        shop->UpdateDisplay();
+    });
+    debug->OnGotRating.Connect(in.notices.Show(in.screens.notices.ratingBought));
+}
+
+} // namespace lumo

@@ -1,1 +1,0 @@
-set(SCENES_INFO_SOURCES InfoPanelScene.cpp)
