@@ -10,6 +10,9 @@
 #include "services/MobileAdsEventListener.h"
 #include "services/MobileAdsGameEvent.h"
 #include "services/MobileAdsScript.h"
+#include "services/SceneAdNetwork.h"
+#include "services/SceneDeviceStatus.h"
+#include "services/SceneEvents.h"
 #include "services/VideoAdsManager.h"
 #include "tower/TowerManager.h"
 
@@ -17,56 +20,6 @@
 
 namespace lumo {
 namespace {
-
-// The game's events, owned by the scene (on its services object) for as long as it runs: the
-// tower's pause, resume and money refresh, the shortage of diamonds, and the primary ad network's
-// callbacks.
-class SceneEvents : public Component {
-public:
-    GameEvent OnApplicationPauseEvent{"OnApplicationPauseEvent"};
-    GameEvent OnApplicationResumeEvent{"OnApplicationResumeEvent"};
-    GameEvent OnCurrencyUpdated{"OnCurrencyUpdated"};
-    GameEvent OnDiamondNotEnough{"OnDiamondNotEnough"};
-    MobileAdsGameEvent rewardedLoadedEvent{"rewardedLoadedEvent"};
-    MobileAdsGameEvent rewardedFailedToLoadEvent{"rewardedFailedToLoadEvent"};
-    MobileAdsGameEvent rewardedFailedToShowEvent{"rewardedFailedToShowEvent"};
-    MobileAdsGameEvent rewardedOpeningEvent{"rewardedOpeningEvent"};
-    MobileAdsGameEvent rewardedClosedEvent{"rewardedClosedEvent"};
-    MobileAdsGameEvent userEarnedRewardEvent{"userEarnedRewardEvent"};
-    MobileAdsGameEvent videoLoadedEvent{"videoLoadedEvent"};
-    MobileAdsGameEvent videoFailedToLoadEvent{"videoFailedToLoadEvent"};
-    MobileAdsGameEvent videoOpeningEvent{"videoOpeningEvent"};
-    MobileAdsGameEvent videoClosedEvent{"videoClosedEvent"};
-    MobileAdsGameEvent videoLeaveAppEvent{"videoLeaveAppEvent"};
-};
-
-// The built-in test ad network when the program brings no network of its own: it lives with the
-// scene and hears the engine's frames from the scene's start to its end.
-class SceneAdNetwork : public Component {
-public:
-    explicit SceneAdNetwork(TestAdBehaviour behaviour) : network(std::move(behaviour)) {}
-    // Registered before the adapters start (this component is listed first): their first loads
-    // count from the first frame.
-    void Start() override {
-        registeredWith = engine();
-        if (registeredWith != nullptr) registeredWith->AddSystem(&network);
-    }
-    void OnDestroy() override {
-        if (registeredWith != nullptr) registeredWith->RemoveSystem(&network);
-        registeredWith = nullptr;
-    }
-
-    TestAdNetwork network;
-
-private:
-    Engine* registeredWith = nullptr;
-};
-
-// The desktop's answers to "is there a network?", when the program hands none.
-class SceneDeviceStatus : public Component {
-public:
-    SystemDeviceStatus status;
-};
 
 // One ad-channel event answered by a call of the ad loader.
 void Route(SceneObject& holder, MobileAdsGameEvent& event, void (AdsLoader::*outcome)()) {

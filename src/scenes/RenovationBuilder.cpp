@@ -32,7 +32,6 @@ using widgets::PictureImage;
 using widgets::Text;
 using namespace palette;
 
-
 constexpr const char* kRenovationRecordFile = "records/renovation.json";
 
 // The screen, from its centre (y up); the panel art is 660 x 1040.
@@ -142,7 +141,6 @@ std::string Shortest(float value) {
     const auto result = std::to_chars(buffer, buffer + sizeof(buffer), value, std::chars_format::general);
     return std::string(buffer, result.ptr);
 }
-
 
 } // namespace
 

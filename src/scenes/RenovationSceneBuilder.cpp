@@ -12,6 +12,7 @@
 #include "renovation/RenovCrewController.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
+#include "tower/LobbyVersionSign.h"
 #include "tower/TowerManager.h"
 #include "tower/TowerSkin.h"
 
@@ -36,28 +37,6 @@ constexpr float kGondolaDeck = 64.0f;
 constexpr float kCableOffset = 220.0f;
 constexpr Color kCableColor{0.149f, 0.157f, 0.145f, 1.0f}; // #262825
 constexpr Vector2 kLobbyVersionAt{-233.0f, 12.0f}; // over the lobby's "LUMO." board
-
-// The lobby sign's text follows the skin the tower controller wears, whoever changed it.
-class LobbyVersionSign : public Component {
-public:
-    void Start() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
-
-    TowerManager* tower = nullptr;
-    Label* text = nullptr;
-
-private:
-    void Refresh() {
-        const TowerSkin* skin = tower != nullptr ? tower->selectedSkin : nullptr;
-        if (skin == shown && written) return;
-        shown = skin;
-        written = true;
-        if (text != nullptr) text->SetText(skin != nullptr ? skin->name : "");
-    }
-
-    const TowerSkin* shown = nullptr; // the skin whose name is on the sign
-    bool written = false;             // the sign has been written once
-};
 
 // How far below the content's top the scaffold floor `i` (0 the highest) starts.
 constexpr float FloorTop(int i) { return kScaffoldRoof + static_cast<float>(i) * kScaffoldFloor; }
@@ -109,7 +88,6 @@ std::shared_ptr<const SkeletonData> CrewData(const std::filesystem::path& dataFo
     Log::Warning("PlayScene: the renovation crews could not be read: " + error);
     return SkeletonData::Empty();
 }
-
 
 } // namespace
 

@@ -1,7 +1,6 @@
 #include "scenes/RenovationWiring.h"
 
 #include "economy/DataManager.h"
-#include "notation/NotationExtension.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -9,9 +8,12 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
+#include "renovation/LowGainNoticeWatch.h"
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/PrestigeDebug.h"
 #include "renovation/PrestigeManager.h"
+#include "renovation/RatingOffer.h"
+#include "renovation/RenovationFlow.h"
 #include "renovation/SpecialTutorialStandIn.h"
 #include "rewards/DiamondManager.h"
 #include "scenes/NoticesBuilder.h"
@@ -24,7 +26,6 @@
 #include "services/RewardedAdRequest.h"
 #include "tower/TowerManager.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -37,90 +38,9 @@ const std::vector<std::string> kTowerIcons{"art/renovation/tower-1.svg", "art/re
 const std::vector<std::string> kDisabledTowerIcons{"art/renovation/tower-1-off.svg", "art/renovation/tower-2-off.svg",
                                                    "art/renovation/tower-3-off.svg"};
 
-// One renovation as the player confirms it: the screens close, the action renovates, and the
-// scene plays; when the scene is over the stars it brought are shown. A plain confirm renovates
-// once the scene's overlay covers the screen, so the tower is never seen snapping back to level 0;
-// an advertisement's reward renovates at once (the advertisement covers the screen) and its scene
-// waits for the advertisement to close. On the services object.
-class RenovationFlow : public Component {
-public:
-    void Renovate(float bonusMultiplier) {
-        CloseScreens();
-        const DataManager* data = DataManager::Instance();
-        const double before = data != nullptr ? data->localSave.currentRatings : 0.0;
-        action->Prestige(bonusMultiplier);
-        const double after = data != nullptr ? data->localSave.currentRatings : 0.0;
-        // Under the panel's big star, in whole stars as the header's read-out counts them, so the
-        // two always agree (51.96 received from nothing reads +51 beside RATING 51).
-        stars->SetText("+" + NotationExtension::LUMOTowerRatingFormat(std::floor(after) - std::floor(before)));
-    }
-    void PlayRenovationScene() { animation->StartAnimation(); }
-    // The plain confirm: the scene first, the renovation under its overlay.
-    void RenovateUnderScene(float bonusMultiplier) {
-        CloseScreens();
-        pendingFactor = bonusMultiplier;
-        pending = true;
-        PlayRenovationScene();
-    }
-    void OnSceneCovered() {
-        if (!pending) return;
-        pending = false;
-        Renovate(pendingFactor);
-    }
-    void ShowStarsReceived() { childPopUp->ShowPopUp(received); }
-
-    PopUpManager* footerTabPopUp = nullptr;
-    PopUpManager* childPopUp = nullptr;
-    SceneObject* confirmPanel = nullptr;
-    PrestigeDebug* action = nullptr;
-    PrestigeAnimation* animation = nullptr;
-    Label* stars = nullptr;       // the stars received
-    PopUpItem* received = nullptr;
-    bool sceneAfterAd = false;    // renovated on the advertisement's reward; the scene waits for it to close
-    bool pending = false;         // confirmed; renovates when the overlay covers the screen
-    float pendingFactor = 0.0f;   // the bonus factor of that renovation
-
-private:
-    void CloseScreens() {
-        confirmPanel->SetActive(false);
-        if (!footerTabPopUp->CurrentlyShownPopUps().empty()) footerTabPopUp->CloseLastPopUp();
-        if (!childPopUp->CurrentlyShownPopUps().empty()) childPopUp->HideAllPopUp();
-    }
-};
-
-// Until the tutorial shows the guide's warning, a notice stands in for it; the back key closes
-// that notice like any other, and a warning closed so counts as dismissed.
-class LowGainNoticeWatch : public Component {
-public:
-    void Update() override {
-        if (warning == nullptr || notice == nullptr) return;
-        if (warning->specialState() == 1 && !notice->isActive()) warning->Dismiss();
-    }
-
-    SpecialTutorialStandIn* warning = nullptr;
-    PopUpItem* notice = nullptr;
-};
-
-// The stars-for-diamonds offer: the stars a renovation would bring now, on a button usable only
-// while that is at least one star (buying nothing for diamonds is no offer). On the button.
-class RatingOffer : public Component {
-public:
-    void Start() override { Refresh(); }
-    void Refresh() {
-        const DataManager* data = DataManager::Instance();
-        const double stars = data != nullptr ? data->GetNextPrestigeRatings() : 0.0;
-        starsText->SetText("<sprite name=\"rating_star\"> " + NotationExtension::LUMOTowerRatingFormat(stars));
-        button->SetInteractable(stars >= 1.0);
-    }
-
-    Button* button = nullptr;
-    Label* starsText = nullptr;
-};
-
 void PlayButtonSfx() {
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
 }
-
 
 // The advertisement confirm: the screen asks, this request of its own is served, its reward
 // renovates with the advertisement's factor and its close ends the flow. The scene of a

@@ -3,13 +3,13 @@
 #include "economy/DataManager.h"
 #include "economy/DataManagerComponent.h"
 #include "economy/GameData.h"
-#include "platform/audio/HeadlessAudio.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
 #include "presentation/GameClips.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
+#include "presentation/SilentAudio.h"
 #include "scenes/PlayScene.h"
 #include "scenes/SettingsBuilder.h"
 #include "services/AnalyticsManager.h"
@@ -18,16 +18,6 @@
 #include <utility>
 
 namespace lumo {
-namespace {
-
-// The scene's own sound output when the program gives none: calls are taken and nothing sounds.
-class SilentAudio : public Component {
-public:
-    HeadlessAudio device;
-};
-
-} // namespace
-
 DataService ServicesBuilder::BuildDataService(SceneObject& holder, const PlayServices& play, GameData&& game) {
     auto* data = holder.AddComponent<DataManagerComponent>(play.store, play.clock, std::move(game));
     AudioDevice* audio = play.audio;

@@ -13,6 +13,7 @@
 #include "rewards/SpinRewardItem.h"
 #include "rewards/SpinRewardPin.h"
 #include "rewards/SpinnerManager.h"
+#include "rewards/WheelBackKey.h"
 #include "rewards/WheelRecord.h"
 #include "scenes/HeaderFooterBuilder.h"
 #include "scenes/NoticesBuilder.h"
@@ -58,22 +59,6 @@ std::string PrizeArt(SpinRewardType type) {
     }
     return "art/rewards/slice-icon-money.svg";
 }
-
-// What the back key asks of the wheel. The prize panel lies inside the wheel's panel, not on a
-// stack, so taking the prize by the back key also puts the panel away, as its claim button does.
-class WheelBackKey : public Component, public SpinnerTarget {
-public:
-    bool IsRewardPopUpShown() const override { return spinner->IsRewardPopUpShown(); }
-    bool IsSpinnerPopUpShown() const override { return spinner->IsSpinnerPopUpShown(); }
-    void ClaimReward() override {
-        spinner->ClaimReward();
-        prize->SetActive(false);
-    }
-    void ResetWheel() override { spinner->ResetWheel(); }
-
-    SpinnerManager* spinner = nullptr;
-    SceneObject* prize = nullptr; // the prize panel
-};
 
 float Radians(float degrees) { return degrees * std::numbers::pi_v<float> / 180.0f; }
 
