@@ -64,20 +64,18 @@ public:
         return label != nullptr ? label->text() : "<no label at " + path + ">";
     }
     PrestigeMarker& Marker(int index) const {
-        SceneObject* o = Find(kMarkers + std::to_string(index));
-        if (o == nullptr) throw std::runtime_error("no marker " + std::to_string(index));
-        return *o->GetComponent<PrestigeMarker>();
+        return ComponentAt<PrestigeMarker>(kMarkers + std::to_string(index));
     }
     float Fill(const std::string& which) const {
-        return Find(kScreen + "/track/content/bar/" + which)->GetComponent<Image>()->fillAmount();
+        return ComponentAt<Image>(kScreen + "/track/content/bar/" + which).fillAmount();
     }
-    float TowerPosition() const { return Find("play/tower")->GetComponent<ScrollView>()->verticalNormalizedPosition(); }
+    float TowerPosition() const { return ComponentAt<ScrollView>("play/tower").verticalNormalizedPosition(); }
     bool Usable(const std::string& path) const {
         const SceneObject* o = Find(path);
         const Button* button = o != nullptr ? o->GetComponent<Button>() : nullptr;
         return button != nullptr && button->IsInteractable();
     }
-    PrestigeDebug& Action() const { return *Find("play/services")->GetComponent<PrestigeDebug>(); }
+    PrestigeDebug& Action() const { return ComponentAt<PrestigeDebug>("play/services"); }
 };
 
 class PlayRenovationTest : public ::testing::Test {
@@ -190,9 +188,9 @@ TEST_F(PlayRenovationTest, MarkersAndBarsFollowTheStarsHeldAndAfterRenovating) {
     }
     // The version marker of LUMO. 2.0 shows its picture, lit once reached.
     EXPECT_EQ(run->Text(kMarkers + "3/name"), "LUMO. 2.0");
-    EXPECT_EQ(run->Find(kMarkers + "3/tower")->GetComponent<Image>()->sprite(), "art/renovation/tower-2.svg");
+    EXPECT_EQ(run->ComponentAt<Image>(kMarkers + "3/tower").sprite(), "art/renovation/tower-2.svg");
     EXPECT_EQ(run->Text(kMarkers + "5/name"), "Masak");
-    EXPECT_EQ(run->Find(kMarkers + "5/icon")->GetComponent<Image>()->sprite(), "art/icons/floor-3-grey.svg")
+    EXPECT_EQ(run->ComponentAt<Image>(kMarkers + "5/icon").sprite(), "art/icons/floor-3-grey.svg")
         << "75 stars are not held yet";
 }
 
@@ -282,7 +280,7 @@ TEST_F(PlayRenovationTest, TheBackKeyHidesTheConfirmationThenTheScreen) {
 // 1.2 x 10^14 lifetime money: 150 x sqrt(0.12) = 51.96 stars, past the 50-star LUMO. 2.0.
 TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlaysItsScene) {
     Launch(BusyTower);
-    run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime = 20.0f;
+    run->ComponentAt<DroneManager>("play/drones").elapsedTime = 20.0f;
     const LocalSave& save = run->Data().localSave;
     // The hosts have earned a little more since the save.
     const double stars = run->Data().GetNextPrestigeRatings();
@@ -311,7 +309,7 @@ TEST_F(PlayRenovationTest, APlainRenovationResetsTheRunKeepsWhatWasBoughtAndPlay
     EXPECT_DOUBLE_EQ(save.paidMultiplier, 2.0);
     EXPECT_NEAR(save.multiplierTimeRemainings, 3600, 10);
     EXPECT_NEAR(save.spinnerTimeRemainings, 1800, 10);
-    EXPECT_LT(run->Find("play/drones")->GetComponent<DroneManager>()->elapsedTime, 0.1f)
+    EXPECT_LT(run->ComponentAt<DroneManager>("play/drones").elapsedTime, 0.1f)
         << "restarted by the renovation a few frames ago: the next drone is a full interval away";
     for (const char* floor : {"play/tower/floor-1", "play/tower/floor-3"}) {
         EXPECT_EQ(run->Text(std::string(floor) + "/level"), "0") << floor << " shows the reset level";
@@ -360,7 +358,7 @@ TEST_F(PlayRenovationTest, TwoRenovationsInARowTheSecondThroughAnAdvertisement) 
     Launch(BusyTower);
     RenovatePlainly();
     run->Wait(2.2);
-    const float viewAt = run->Find("play/renovation/view")->GetComponent<ScrollView>()->verticalNormalizedPosition();
+    const float viewAt = run->ComponentAt<ScrollView>("play/renovation/view").verticalNormalizedPosition();
     ASSERT_TRUE(run->Tap("play/childPopUp/ratingReceived/ok"));
     run->Wait(0.3);
 
@@ -383,7 +381,7 @@ TEST_F(PlayRenovationTest, TwoRenovationsInARowTheSecondThroughAnAdvertisement) 
     EXPECT_TRUE(run->Shown("play/renovation"));
     run->Wait(0.35);
     EXPECT_TRUE(run->Shown("play/renovation/view"));
-    EXPECT_NEAR(run->Find("play/renovation/view")->GetComponent<ScrollView>()->verticalNormalizedPosition(), viewAt,
+    EXPECT_NEAR(run->ComponentAt<ScrollView>("play/renovation/view").verticalNormalizedPosition(), viewAt,
                 0.05f)
         << "the view starts again from its place";
     run->Wait(2.2);

@@ -219,7 +219,7 @@ TEST_F(PlayRewardsTest, AfterASpinTheWheelRestsAnHourAndItsClockShowsOnTheHeader
     ASSERT_TRUE(run->Shown("play/globalPopUp/spinnerPanel/prizePanel"));
     EXPECT_EQ(run->Data().localSave.spinnerTimeRemainings, 3599);
     EXPECT_EQ(run->Text("play/header/wheel/durationOverlay"), "00:59:59");
-    EXPECT_TRUE(run->Find("play/header/wheel/durationOverlay")->GetComponent<Label>()->enabled());
+    EXPECT_TRUE(run->ComponentAt<Label>("play/header/wheel/durationOverlay").enabled());
     EXPECT_EQ(run->Text("play/globalPopUp/spinnerPanel/label"), "PUTAR LAGI NANTI!");
     // A multiplier prize (slice 2) goes to the boost, an hour for each of its hours.
     ASSERT_EQ(Spinner().selectedReward->rewardType, SpinRewardType::Multiplier);
@@ -284,7 +284,7 @@ TEST_F(PlayRewardsTest, TheShopSellsProfitAndMultipliersForDiamondsAndSaysWhenTh
     EXPECT_EQ(run->Text(shop + "/totalMultiplier"), "1X");
     EXPECT_TRUE(run->Shown(shop + "/profit-" + std::to_string(Records().profitOffers.size())))
         << "a card for every authored offer";
-    const auto& offer = *run->Find(shop + "/profit-1")->GetComponent<ProfitShopItem>();
+    const auto& offer = run->ComponentAt<ProfitShopItem>(shop + "/profit-1");
     ASSERT_GT(offer.result, 0.0) << "the tower's profit over the offer's time";
     EXPECT_EQ(run->Text(shop + "/profit-1/amount").rfind("RP", 0), 0u);
 
@@ -336,7 +336,7 @@ TEST_F(PlayRewardsTest, TheBoostAdvertisementRunsTheX3ForTheAuthoredTime) {
     EXPECT_EQ(run->Text(panel + "/watch/label"), "TAMBAH DURASI");
     EXPECT_EQ(run->Text("play/header/boost/durationOverlay"), NotationExtension::LUMOShortTimeFormat(granted - 1));
     EXPECT_TRUE(run->Shown(panel + "/timerBar"));
-    EXPECT_NEAR(run->Find(panel + "/timerBar/fill")->GetComponent<Image>()->fillAmount(),
+    EXPECT_NEAR(run->ComponentAt<Image>(panel + "/timerBar/fill").fillAmount(),
                 static_cast<float>(granted - 1) / static_cast<float>(granted), 1e-4f);
     // It keeps running with the panel closed.
     run->PressBack();

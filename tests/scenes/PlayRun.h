@@ -137,6 +137,15 @@ public:
         }
         throw std::runtime_error("no floor of order " + std::to_string(order));
     }
+    // The component of type T on the object at `path`; a missing object or component fails the
+    // test by name instead of dereferencing null.
+    template <typename T>
+    T& ComponentAt(const std::string& path) const {
+        SceneObject* o = Find(path);
+        T* component = o != nullptr ? o->GetComponent<T>() : nullptr;
+        if (component == nullptr) throw std::runtime_error("no such component at " + path);
+        return *component;
+    }
     double Money() const { return DataManager::Instance()->localSave.primaryCurrency->amount; }
 
     std::unique_ptr<PreferenceStore> store;

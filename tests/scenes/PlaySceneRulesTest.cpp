@@ -61,7 +61,7 @@ protected:
         }
     }
     FloorManager& Manager(int order) const {
-        return *run->Find("play/tower/floor-" + std::to_string(order))->GetComponent<FloorManager>();
+        return run->ComponentAt<FloorManager>("play/tower/floor-" + std::to_string(order));
     }
     void SetMoney(double amount) const { DataManager::Instance()->localSave.primaryCurrency->amount = amount; }
     void PressBack() {
@@ -248,8 +248,8 @@ TEST_F(PlaySceneRulesTest, BackKeyClosesTheTopmostScreenFirst) {
     ASSERT_TRUE(run->Shown("play/footerTabPopUp/infoPanel"));
     // The open screen's dim covers the header, so the settings come up the way a reward's panel
     // would: through their own stack.
-    auto* global = run->Find("play/globalPopUp")->GetComponent<PopUpManager>();
-    global->ShowPopUp(run->Find("play/globalPopUp/settingsPanel")->GetComponent<PopUpItem>());
+    auto& global = run->ComponentAt<PopUpManager>("play/globalPopUp");
+    global.ShowPopUp(&run->ComponentAt<PopUpItem>("play/globalPopUp/settingsPanel"));
     run->Wait(0.2);
     ASSERT_TRUE(run->Shown("play/globalPopUp/settingsPanel"));
     EXPECT_FALSE(run->Tap("play/header/settings")) << "the dim keeps taps from the header";
