@@ -224,8 +224,7 @@ private:
 
     void Execute(const Purchase& p) {
         if (p.floorIndex < 0) {
-            dm.localSave.globalHost->LevelUp();
-            dm.localSave.globalHost->working = true;
+            FloorCycle::HireGlobalHost(*dm.localSave.globalHost);
             Note("global host to level " + std::to_string(dm.localSave.globalHost->level));
             return;
         }

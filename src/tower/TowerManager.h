@@ -64,7 +64,6 @@ public:
     // The ad adapters' "back from a rewarded advertisement" flags (none until the adapters exist).
     std::vector<RewardedAdFlag*> rewardedAdFlags;
 
-    // The helper may add private members below; the public interface is the contract.
 private:
     int32_t nextBuyAmount = 1;
     LocalSave* localSave = nullptr;

@@ -217,7 +217,7 @@ TEST_F(FloorCycleTest, BuyingLevels) {
         Floor& floor = Ready(c.order, 10.0f, c.owned);
         Money() = c.money;
         bool idle = true;
-        EXPECT_EQ(FloorCycle::BuyLevels(floor, idle, c.amount), c.bought);
+        EXPECT_EQ(FloorCycle::BuyLevels(floor, idle, c.amount).bought, c.bought);
         EXPECT_EQ(floor.owned, c.ownedAfter);
         EXPECT_NEAR(Money(), c.moneyAfter, 1e-4);
         EXPECT_EQ(idle, c.idleAfter);
@@ -230,7 +230,7 @@ TEST_F(FloorCycleTest, TheFreeFirstLevelStartsTheFirstCycleAtOnce) {
     Floor& floor = Ready(1, 3.0f, 0);
     Money() = 0.0;
     bool idle = true;
-    ASSERT_TRUE(FloorCycle::BuyLevels(floor, idle, 1));
+    ASSERT_TRUE(FloorCycle::BuyLevels(floor, idle, 1).bought);
     EXPECT_DOUBLE_EQ(Steps(floor, idle, kExactStep, 192).credited, 10.0);
     EXPECT_TRUE(idle);
 }
