@@ -20,6 +20,7 @@
 #include "renovation/PrestigeManager.h"
 #include "renovation/SpecialTutorialStandIn.h"
 #include "rewards/DiamondManager.h"
+#include "rewards/DroneManager.h"
 #include "services/AdsLoader.h"
 #include "services/GameEvent.h"
 #include "services/MobileAdsScript.h"
@@ -131,7 +132,7 @@ void PlayScene::WireRenovation() {
     SceneObject& holder = *parts.services;
     v.debug = holder.AddComponent<PrestigeDebug>();
     v.debug->towerManager = parts.towerManager;
-    v.debug->droneManager = parts.rewards.drone;
+    if (DroneManager* drone = parts.rewards.drone) v.debug->onRenovated.Connect([drone] { drone->elapsedTime = 0.0f; });
     v.debug->prestigeDisplay = v.ratingReadOut;
     v.debug->body = v.summary;
     v.debug->ratingEarnedText = v.ratingEarned;

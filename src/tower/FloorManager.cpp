@@ -291,9 +291,7 @@ void FloorManager::CheckTutorial(int32_t id) {
     if (TutorialHooks* t = Tutorial()) t->CheckTutorial(id);
 }
 
-TowerManager* FloorManager::Tower() const {
-    return towerManager != nullptr ? towerManager : TowerManager::Instance();
-}
+TowerManager* FloorManager::Tower() const { return Helpers::BoundTower(towerManager, towerMissingLogged, "FloorManager"); }
 
 // ---------------------------------------------------------------------------------------------
 // View refreshes

@@ -119,7 +119,7 @@ public:
     int32_t litMilestonePips() const { return milestoneTrackerIndicator; }
 
 private:
-    // The tower controller this floor answers to: the authored one, else the tower's instance.
+    // The tower controller the scene set; logs once when it set none.
     TowerManager* Tower() const;
     void SetDoorSkin(const TowerSkin& skin);
     // The milestone pop-ups a purchase of `amount` levels from `levelBefore` earns (before paying).
@@ -144,6 +144,7 @@ private:
     bool _idle = true;
     std::string plusString = "+";
     double prevTotalCostForNextBuy = -999.0;
+    mutable bool towerMissingLogged = false; // the missing tower controller was reported
     int32_t milestoneTrackerIndicator = 0;
     SequenceHandle idleOverlaySequences;     // the idle pulse, made once
     SequenceHandle multiplierPopUpSequence;  // running pop-up animations

@@ -86,9 +86,7 @@ void GlobalHostManager::SetSkin(const TowerSkin* skin) {
     }
 }
 
-TowerManager* GlobalHostManager::Tower() const {
-    return towerManager != nullptr ? towerManager : TowerManager::Instance();
-}
+TowerManager* GlobalHostManager::Tower() const { return Helpers::BoundTower(towerManager, towerMissingLogged, "GlobalHostManager"); }
 
 void GlobalHostManager::ShowFigure() {
     if (host != nullptr) host->SetActive(Unlocked(globalHost));
