@@ -90,7 +90,7 @@ public:
     // The skin routine: applies latestSkin once the tower skin changer is bound.
     void ChangeTowerSkin() { skinPending = true; }
 
-    EconomyServices services;               // outside calls; bound by later parts of the game
+    EconomyServices services;               // outside calls; bound by the scene, null ones skipped
     bool isDebug = false;                   // developer overlays
     int32_t latestSkin = 0;                 // skin earned by ratings, computed at each load
     BalanceTexts tables;                    // the four balance table texts

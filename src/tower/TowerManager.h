@@ -61,7 +61,7 @@ public:
     Reaction<> OnApplicationPauseEvent;
     Reaction<> OnApplicationResumeEvent;
     Reaction<> OnCurrencyUpdated;
-    // The ad adapters' "back from a rewarded advertisement" flags (none until the adapters exist).
+    // The ad adapters' "back from a rewarded advertisement" flags, set by the scene (empty: none).
     std::vector<RewardedAdFlag*> rewardedAdFlags;
 
 private:
