@@ -184,8 +184,7 @@ private:
         std::vector<Purchase> list;
         for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
             const Floor& floor = FloorAt(i);
-            const bool gift = floor.order == 1 && floor.owned == 0;
-            list.push_back({static_cast<int32_t>(i), false, gift ? 0.0 : floor.GetTotalCostForNextBuy(1)});
+            list.push_back({static_cast<int32_t>(i), false, FloorCycle::PurchasePrice(floor, 1)});
             if (floor.owned > 0 && floor.host != nullptr && floor.host->GetNextUpgrade() != nullptr) {
                 list.push_back({static_cast<int32_t>(i), true, floor.host->GetNextLevelUpPrice()});
             }

@@ -81,8 +81,8 @@ FloorTap FloorCycle::Tap(Floor& floor, bool& idle) {
 
 FloorPurchase FloorCycle::BuyLevels(Floor& floor, bool& idle, int32_t amount) {
     FloorPurchase purchase;
-    if (floor.order == 1 && floor.owned == 0) {
-        // The first level of the first floor is a gift: no payment, no recalculation, no event.
+    if (IsGift(floor)) {
+        // No payment, no recalculation, no event; one level whatever the amount.
         floor.owned = 1;
         purchase.bought = true;
         purchase.gift = true;
@@ -102,6 +102,12 @@ bool FloorCycle::HireHost(Floor& floor, bool& idle) {
 }
 
 bool FloorCycle::HireGlobalHost(FloorHost& host) { return Hire(host); }
+
+bool FloorCycle::IsGift(const Floor& floor) { return floor.order == 1 && floor.owned == 0; }
+
+double FloorCycle::PurchasePrice(const Floor& floor, int32_t amount) {
+    return IsGift(floor) ? 0.0 : floor.GetTotalCostForNextBuy(amount);
+}
 
 int32_t FloorCycle::MaxBuyAmount(const Floor& floor) {
     const double p = static_cast<double>(floor.priceMultiplier);

@@ -44,6 +44,10 @@ public:
     static bool HireHost(Floor& floor, bool& idle);
     // Hires or levels the tower-wide host on the roof, which then works for every floor.
     static bool HireGlobalHost(FloorHost& host);
+    // Floor 1's first level is given, not sold.
+    static bool IsGift(const Floor& floor);
+    // What a purchase of `amount` levels costs: nothing for the gift, else the geometric price.
+    static double PurchasePrice(const Floor& floor, int32_t amount);
     // The largest number of levels the floor's currency pays for, at least 1.
     static int32_t MaxBuyAmount(const Floor& floor);
     static bool HostWorking(const Floor& floor);

@@ -245,6 +245,30 @@ TEST_F(FloorCycleTest, BuyingLevels) {
     }
 }
 
+// What the door, the bot and the purchase all count as the price.
+TEST_F(FloorCycleTest, TheGiftCostsNothingAndEveryOtherPurchaseItsGeometricPrice) {
+    struct Case {
+        const char* name;
+        int order, owned, amount;
+        bool gift;
+        double price;
+    };
+    const Case cases[] = {
+        {"floor 1 closed", 1, 0, 1, true, 0.0},
+        {"floor 1 closed, ten asked", 1, 0, 10, true, 0.0},
+        {"floor 1 open", 1, 1, 1, false, 107.0},
+        {"floor 2 closed", 2, 0, 1, false, 100.0},
+        {"floor 2 closed, three asked", 2, 0, 3, false, 100.0 * (std::pow(1.07, 3) - 1.0) / 0.07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(c.order, 10.0f, c.owned);
+        EXPECT_EQ(FloorCycle::IsGift(floor), c.gift);
+        EXPECT_NEAR(FloorCycle::PurchasePrice(floor, c.amount), c.price, 1e-4);
+        floor.owned = 0;
+    }
+}
+
 // A purchase pays and then works every floor's multipliers out again, so a milestone it reaches is
 // in force at once; the gift of floor 1's first level does neither.
 class FloorMilestoneBuyTest : public FloorCycleTest {
