@@ -32,6 +32,7 @@ public:
         data.records.BindTo(dm.localSave);
         dm.Start();
         floorStates.assign(dm.localSave.floors.size(), FloorState{});
+        for (size_t i = 0; i < floorStates.size(); ++i) floorStates[i].idle = FloorCycle::IdleAfterLoad(FloorAt(i));
         tapping = options.strategy != "no-taps";
     }
 

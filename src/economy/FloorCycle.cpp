@@ -103,6 +103,11 @@ bool FloorCycle::HireHost(Floor& floor, bool& idle) {
 
 bool FloorCycle::HireGlobalHost(FloorHost& host) { return Hire(host); }
 
+bool FloorCycle::IdleAfterLoad(const Floor& floor) {
+    const bool hired = floor.host != nullptr && floor.host->level > 0;
+    return hired ? false : floor.timer <= 0.0f;
+}
+
 bool FloorCycle::IsGift(const Floor& floor) { return floor.order == 1 && floor.owned == 0; }
 
 double FloorCycle::PurchasePrice(const Floor& floor, int32_t amount) {

@@ -44,6 +44,9 @@ public:
     static bool HireHost(Floor& floor, bool& idle);
     // Hires or levels the tower-wide host on the roof, which then works for every floor.
     static bool HireGlobalHost(FloorHost& host);
+    // Whether a floor just loaded waits for a tap: a hired host runs it; without one, a cycle that
+    // was running at the save goes on and a floor with none waits.
+    static bool IdleAfterLoad(const Floor& floor);
     // Floor 1's first level is given, not sold.
     static bool IsGift(const Floor& floor);
     // What a purchase of `amount` levels costs: nothing for the gift, else the geometric price.

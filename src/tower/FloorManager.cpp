@@ -279,11 +279,7 @@ void FloorManager::ResetState() {
 }
 
 void FloorManager::UpdateIdleStateAfterLoad() {
-    if (floor != nullptr) {
-        const bool hired = floor->host != nullptr && floor->host->level > 0;
-        // Without a host a cycle that was running at the save goes on; one that was not waits.
-        _idle = hired ? false : floor->timer <= 0.0f;
-    }
+    if (floor != nullptr) _idle = FloorCycle::IdleAfterLoad(*floor);
     UpdateIdleOverlay();
 }
 
@@ -291,7 +287,9 @@ void FloorManager::CheckTutorial(int32_t id) {
     if (TutorialHooks* t = Tutorial()) t->CheckTutorial(id);
 }
 
-TowerManager* FloorManager::Tower() const { return Helpers::BoundTower(towerManager, towerMissingLogged, "FloorManager"); }
+TowerManager* FloorManager::Tower() const {
+    return Helpers::BoundTower(towerManager, towerMissingLogged, "FloorManager");
+}
 
 // ---------------------------------------------------------------------------------------------
 // View refreshes

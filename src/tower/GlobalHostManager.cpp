@@ -86,7 +86,9 @@ void GlobalHostManager::SetSkin(const TowerSkin* skin) {
     }
 }
 
-TowerManager* GlobalHostManager::Tower() const { return Helpers::BoundTower(towerManager, towerMissingLogged, "GlobalHostManager"); }
+TowerManager* GlobalHostManager::Tower() const {
+    return Helpers::BoundTower(towerManager, towerMissingLogged, "GlobalHostManager");
+}
 
 void GlobalHostManager::ShowFigure() {
     if (host != nullptr) host->SetActive(Unlocked(globalHost));

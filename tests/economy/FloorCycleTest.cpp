@@ -245,6 +245,30 @@ TEST_F(FloorCycleTest, BuyingLevels) {
     }
 }
 
+TEST_F(FloorCycleTest, AFloorJustLoadedWaitsOnlyWithoutAHostAndWithoutARunningCycle) {
+    struct Case {
+        const char* name;
+        int hostLevel;
+        bool working;
+        float timer;
+        bool idle;
+    };
+    const Case cases[] = {
+        {"no host, no cycle", 0, false, 0.0f, true},
+        {"no host, a cycle under way", 0, false, 4.0f, false},
+        {"a hired host resting", 2, false, 0.0f, false},
+        {"a hired host working", 1, true, 3.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(2, 10.0f, 3);
+        HostOf(2).level = c.hostLevel;
+        HostOf(2).working = c.working;
+        floor.timer = c.timer;
+        EXPECT_EQ(FloorCycle::IdleAfterLoad(floor), c.idle);
+    }
+}
+
 // What the door, the bot and the purchase all count as the price.
 TEST_F(FloorCycleTest, TheGiftCostsNothingAndEveryOtherPurchaseItsGeometricPrice) {
     struct Case {
