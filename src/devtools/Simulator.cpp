@@ -32,6 +32,7 @@ public:
         data.records.BindTo(dm.localSave);
         dm.Start();
         floorStates.assign(dm.localSave.floors.size(), FloorState{});
+        for (size_t i = 0; i < floorStates.size(); ++i) floorStates[i].idle = FloorCycle::IdleAfterLoad(FloorAt(i));
         tapping = options.strategy != "no-taps";
     }
 
@@ -184,8 +185,7 @@ private:
         std::vector<Purchase> list;
         for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
             const Floor& floor = FloorAt(i);
-            const bool gift = floor.order == 1 && floor.owned == 0;
-            list.push_back({static_cast<int32_t>(i), false, gift ? 0.0 : floor.GetTotalCostForNextBuy(1)});
+            list.push_back({static_cast<int32_t>(i), false, FloorCycle::PurchasePrice(floor, 1)});
             if (floor.owned > 0 && floor.host != nullptr && floor.host->GetNextUpgrade() != nullptr) {
                 list.push_back({static_cast<int32_t>(i), true, floor.host->GetNextLevelUpPrice()});
             }
@@ -224,8 +224,7 @@ private:
 
     void Execute(const Purchase& p) {
         if (p.floorIndex < 0) {
-            dm.localSave.globalHost->LevelUp();
-            dm.localSave.globalHost->working = true;
+            FloorCycle::HireGlobalHost(*dm.localSave.globalHost);
             Note("global host to level " + std::to_string(dm.localSave.globalHost->level));
             return;
         }

@@ -37,6 +37,8 @@ DataManager::DataManager(PreferenceStore& preferenceStore, const Clock& wallCloc
 }
 
 DataManager::~DataManager() {
+    // The records outlive this service; they must not go on asking it.
+    BindRecords(nullptr);
     if (gInstance == this) gInstance = nullptr;
 }
 
@@ -62,6 +64,7 @@ void DataManager::LoadLocalData() {
     primaryCurrencyGeneratedWhileOffline = 0.0;
     timePassed = 0;
     localSave.CleanReset();
+    BindRecords(this);
     ReadStoredSave();
     const int64_t now = GetCurrentTime();
     if (localSave.firstTimePlay == 0) {
@@ -80,6 +83,19 @@ void DataManager::LoadLocalData() {
     LowerTimersForTimeAway(boostedSeconds);
     if (timePassed < 1) return;
     CreditOfflineEarnings(boostedSeconds, boostAtSave);
+}
+
+void DataManager::BindRecords(TowerEconomy* economy) {
+    // Unbinding leaves alone a record that another service has taken over since.
+    const auto bind = [this, economy](TowerEconomy*& slot) {
+        if (economy != nullptr || slot == this) slot = economy;
+    };
+    for (Floor* floor : localSave.floors) {
+        if (floor == nullptr) continue;
+        bind(floor->economy);
+        if (floor->host != nullptr) bind(floor->host->economy);
+    }
+    if (localSave.globalHost != nullptr) bind(localSave.globalHost->economy);
 }
 
 void DataManager::ReadStoredSave() {

@@ -18,12 +18,12 @@ class PreferenceStore;
 // The game state service: owns the save record, loads it and builds the economy model from the
 // balance tables, credits the time away, keeps the clock, diamonds, boost and wheel timers and the
 // rating rules, and writes the save. One per game, reachable through Instance(); the play scene
-// owns it (as a component once the scene runtime exists, which drives Start, StepPlayTime and
-// StepSkinRoutine).
-class DataManager {
+// owns it through a DataManagerComponent, which drives Start, StepPlayTime and StepSkinRoutine.
+// The floor and host records it loads are bound to it as their TowerEconomy.
+class DataManager final : public TowerEconomy {
 public:
     DataManager(PreferenceStore& store, const Clock& clock, BalanceTexts tables);
-    ~DataManager();
+    ~DataManager() override;
     DataManager(const DataManager&) = delete;
     DataManager& operator=(const DataManager&) = delete;
 
@@ -42,11 +42,14 @@ public:
     void SaveLocalData();
 
     // Economy.
-    void CalculateAllFloorMultipliers();
+    void CalculateAllFloorMultipliers() override;
     double GetTowerGeneratedCurrencyInSeconds(int32_t seconds, bool withHost);
     void TimeJump(int32_t seconds);
     void AddPaidMultiplier(double value);
-    void ReportFloorUnlock(int32_t floorOrder); // the first purchase of a floor, for analytics
+    void ReportFloorUnlock(int32_t floorOrder) override; // the first purchase of a floor, for analytics
+    bool ProfitBoostRunning() const override { return localSave.multiplierTimeRemainings > 0; }
+    double RatingBonus() const override { return localSave.currentRatings * ratingMultiplier + 1.0; }
+    double PaidMultiplier() const override { return localSave.paidMultiplier; }
 
     // Diamonds. None of these saves.
     bool HaveSomeDiamonds(int32_t value) const { return localSave.ownedDiamond >= value; }
@@ -87,7 +90,7 @@ public:
     // The skin routine: applies latestSkin once the tower skin changer is bound.
     void ChangeTowerSkin() { skinPending = true; }
 
-    EconomyServices services;               // outside calls; bound by later parts of the game
+    EconomyServices services;               // outside calls; bound by the scene, null ones skipped
     bool isDebug = false;                   // developer overlays
     int32_t latestSkin = 0;                 // skin earned by ratings, computed at each load
     BalanceTexts tables;                    // the four balance table texts
@@ -113,6 +116,8 @@ public:
     double expectedRevenueMinimum = 0.0;
 
 private:
+    // Points every floor and host of the save record at this service (or, on leaving, at none).
+    void BindRecords(TowerEconomy* economy);
     void ReadStoredSave();
     void RecoverFromUnreadableSave(const std::string& badText);
     void BuildModel();

@@ -125,7 +125,7 @@ void DataManager::BuildRatingBonuses() {
     for (const RatingUpgradeData& row : ratingUpgradesData.rows) {
         switch (row.type) {
         case 1: {
-            RatingUpgrade* upgrade = Make<RatingUpgrade>(row.milestone, row.effect);
+            RatingUpgrade* upgrade = Make<RatingUpgrade>(&localSave, row.milestone, row.effect);
             if (row.floororder < 0) break;
             for (Floor* floor : FloorsOfOrder(row.floororder)) floor->RegisterMultiplier(upgrade);
             break;

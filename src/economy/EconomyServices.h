@@ -3,6 +3,20 @@
 
 namespace lumo {
 
+// The tower-wide state that the floor and host records read, and what they tell the tower after a
+// purchase. The DataManager provides it and binds its floors and hosts to it at every load; a
+// record bound to none counts no boost, no stars and no paid multiplier, and reports nothing.
+class TowerEconomy {
+public:
+    virtual ~TowerEconomy() = default;
+    virtual bool ProfitBoostRunning() const = 0; // the x3 boost has time left
+    virtual double RatingBonus() const = 0;      // stars held x share of one star + 1
+    virtual double PaidMultiplier() const = 0;   // the profit multiplier bought with diamonds
+    virtual void ReportFloorUnlock(int32_t floorOrder) = 0; // a floor's first level was paid for
+    // Milestones of any floor may have changed: every floor's multipliers are worked out again.
+    virtual void CalculateAllFloorMultipliers() = 0;
+};
+
 // The outside calls the economy makes. Each is bound by the part of the game that provides it
 // (analytics, notifications, the tower skin changer, the tutorial); an unbound one is skipped.
 

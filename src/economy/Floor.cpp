@@ -1,7 +1,7 @@
 #include "economy/Floor.h"
 
 #include "economy/Currency.h"
-#include "economy/DataManager.h"
+#include "economy/EconomyServices.h"
 #include "economy/Milestones.h"
 #include "economy/Multiplier.h"
 
@@ -32,18 +32,16 @@ bool Floor::CanBuy(int32_t amount) const {
 bool Floor::Buy(int32_t amount) {
     const double price = GetTotalCostForNextBuy(amount);
     if (buyWithCurrency == nullptr || !(price <= buyWithCurrency->amount)) return false;
-    DataManager* data = DataManager::Instance();
-    if (owned == 0 && data != nullptr) data->ReportFloorUnlock(order);
+    if (owned == 0 && economy != nullptr) economy->ReportFloorUnlock(order);
     owned += amount;
     buyWithCurrency->amount -= price;
-    if (data != nullptr) data->CalculateAllFloorMultipliers();
+    if (economy != nullptr) economy->CalculateAllFloorMultipliers();
     return true;
 }
 
 double Floor::GetGeneratedCurrency(bool withFreeMultiplier) const {
     const double revenue = revenueMultiplier * (initialRevenue * owned);
-    const DataManager* data = DataManager::Instance();
-    const bool boosted = withFreeMultiplier && data != nullptr && data->localSave.multiplierTimeRemainings > 0;
+    const bool boosted = withFreeMultiplier && economy != nullptr && economy->ProfitBoostRunning();
     return revenue * (boosted ? 3.0 : 1.0);
 }
 
@@ -78,10 +76,9 @@ void Floor::CalculateMultiplier() {
             revenueMultiplier *= static_cast<double>(m->multiplier);
         }
     }
-    const DataManager* data = DataManager::Instance();
-    if (data == nullptr) return;
-    revenueMultiplier *= data->localSave.currentRatings * data->ratingMultiplier + 1.0;
-    revenueMultiplier *= data->localSave.paidMultiplier;
+    if (economy == nullptr) return;
+    revenueMultiplier *= economy->RatingBonus();
+    revenueMultiplier *= economy->PaidMultiplier();
 }
 
 int32_t Floor::GetNextMilestoneAtLevel(int32_t level) const { return Milestones::NextAt(floorUnlocks, level); }

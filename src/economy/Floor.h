@@ -11,10 +11,12 @@ class Currency;
 class FloorHost;
 class FloorUnlock;
 class Multiplier;
+class TowerEconomy;
 
 // One studio floor of the tower: its level, its cycle and every price and revenue rule. Authored,
 // owned by the RecordSet, shared by reference and changed in place; the multiplier lists and the
-// two derived multipliers are rebuilt by every load.
+// two derived multipliers are rebuilt by every load. The tower-wide state it reads (boost, stars,
+// paid multiplier) comes from the TowerEconomy the loading DataManager binds it to.
 class Floor {
 public:
     double GetTotalCostForNextBuy(int32_t amount) const;
@@ -67,6 +69,7 @@ public:
     double revenueMultiplier = 0.0;           // derived by CalculateMultiplier
     float speedMultiplier = 0.0f;             // derived by CalculateMultiplier
     int32_t hideFlags = 0;                    // engine flag word, stored and restored unchanged
+    TowerEconomy* economy = nullptr;          // the tower it belongs to; bound by every load, not saved
 
 private:
     float _duration = 0.0f; // base cycle time in seconds, before speed factors

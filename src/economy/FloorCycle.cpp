@@ -46,6 +46,13 @@ FloorStepResult StepFast(Floor& floor, bool& idle, float cycle) {
     return result;
 }
 
+// LevelUp pays and recalculates every floor; setting the host to work is the hire's own part.
+bool Hire(FloorHost& host) {
+    if (!host.LevelUp()) return false;
+    host.working = true;
+    return true;
+}
+
 } // namespace
 
 bool FloorCycle::HostWorking(const Floor& floor) {
@@ -59,31 +66,52 @@ FloorStepResult FloorCycle::Step(Floor& floor, bool& idle, float delta) {
     return cycle > kFastestCycle ? StepNormal(floor, idle, cycle) : StepFast(floor, idle, cycle);
 }
 
-void FloorCycle::Tap(Floor& floor, bool& idle) {
-    if (floor.owned <= 0) return;
+FloorTap FloorCycle::Tap(Floor& floor, bool& idle) {
+    FloorTap tap;
+    if (floor.owned <= 0) return tap;
+    // The timer keeps its value (normally 0), so a full cycle follows.
     idle = false;
-    if (floor.host != nullptr && floor.host->level > 0 && !floor.host->working) floor.host->working = true;
+    tap.started = true;
+    if (floor.host != nullptr && floor.host->level > 0 && !floor.host->working) {
+        floor.host->working = true;
+        tap.wokeHost = true;
+    }
+    return tap;
 }
 
-bool FloorCycle::BuyLevels(Floor& floor, bool& idle, int32_t amount) {
-    bool bought = false;
-    if (floor.order == 1 && floor.owned == 0) {
-        // The first level of the first floor is a gift: no payment, no recalculation.
+FloorPurchase FloorCycle::BuyLevels(Floor& floor, bool& idle, int32_t amount) {
+    FloorPurchase purchase;
+    if (IsGift(floor)) {
+        // No payment, no recalculation, no event; one level whatever the amount.
         floor.owned = 1;
-        bought = true;
+        purchase.bought = true;
+        purchase.gift = true;
     } else {
-        bought = floor.Buy(amount);
+        purchase.bought = floor.Buy(amount);
     }
-    if (floor.owned - amount <= 0) Tap(floor, idle);
-    return bought;
+    // Counted from the level reached, so the gift opens floor 1 whatever the amount asked.
+    purchase.opened = floor.owned - amount <= 0;
+    if (purchase.opened) purchase.tap = Tap(floor, idle);
+    return purchase;
 }
 
 bool FloorCycle::HireHost(Floor& floor, bool& idle) {
-    if (floor.host == nullptr || !floor.host->canLevelUp()) return false;
-    floor.host->LevelUp();
+    if (floor.host == nullptr || !Hire(*floor.host)) return false;
     idle = false;
-    floor.host->working = true;
     return true;
+}
+
+bool FloorCycle::HireGlobalHost(FloorHost& host) { return Hire(host); }
+
+bool FloorCycle::IdleAfterLoad(const Floor& floor) {
+    const bool hired = floor.host != nullptr && floor.host->level > 0;
+    return hired ? false : floor.timer <= 0.0f;
+}
+
+bool FloorCycle::IsGift(const Floor& floor) { return floor.order == 1 && floor.owned == 0; }
+
+double FloorCycle::PurchasePrice(const Floor& floor, int32_t amount) {
+    return IsGift(floor) ? 0.0 : floor.GetTotalCostForNextBuy(amount);
 }
 
 int32_t FloorCycle::MaxBuyAmount(const Floor& floor) {

@@ -1,7 +1,7 @@
 #include "economy/FloorHost.h"
 
 #include "economy/Currency.h"
-#include "economy/DataManager.h"
+#include "economy/EconomyServices.h"
 #include "economy/Multiplier.h"
 
 namespace lumo {
@@ -25,7 +25,7 @@ bool FloorHost::LevelUp() {
     if (!canLevelUp()) return false;
     unlockWithCurrency->amount -= GetNextUpgrade()->price;
     level += 1;
-    if (DataManager* data = DataManager::Instance()) data->CalculateAllFloorMultipliers();
+    if (economy != nullptr) economy->CalculateAllFloorMultipliers();
     return true;
 }
 

@@ -9,9 +9,11 @@ namespace lumo {
 
 class Currency;
 class FloorHostUpgrade;
+class TowerEconomy;
 
 // A host: one per floor, plus the tower-wide global host. Authored, owned by the RecordSet and
-// changed in place; its `upgrades` are rebuilt by every load.
+// changed in place; its `upgrades` are rebuilt by every load. A level bought asks the TowerEconomy
+// it is bound to for the recalculation of every floor.
 class FloorHost {
 public:
     bool unlocked() const { return level > 0; }
@@ -33,6 +35,7 @@ public:
     std::vector<FloorHostUpgrade*> upgrades;   // entry k is bought to go from level k to k+1
     std::string name;                          // the record's asset name
     int32_t hideFlags = 0;                     // engine flag word, stored and restored unchanged
+    TowerEconomy* economy = nullptr;           // the tower it belongs to; bound by every load, not saved
 };
 
 } // namespace lumo

@@ -1,6 +1,5 @@
 #include "economy/Multiplier.h"
 
-#include "economy/DataManager.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "economy/LocalSave.h"
@@ -33,12 +32,10 @@ HostRatingMultiplier::HostRatingMultiplier(const FloorHostUpgrade* upgrade)
 
 bool HostRatingMultiplier::Unlocked() const { return hostUpgrade->Unlocked(); }
 
-RatingUpgrade::RatingUpgrade(double starMilestone, float factor) : Multiplier(factor), milestone(starMilestone) {}
+RatingUpgrade::RatingUpgrade(const LocalSave* save, double starMilestone, float factor)
+    : Multiplier(factor), localSave(save), milestone(starMilestone) {}
 
-bool RatingUpgrade::Unlocked() const {
-    const DataManager* data = DataManager::Instance();
-    return data != nullptr && data->localSave.currentRatings >= milestone;
-}
+bool RatingUpgrade::Unlocked() const { return localSave != nullptr && localSave->currentRatings >= milestone; }
 
 RatingUpgradeMultiplier::RatingUpgradeMultiplier(const LocalSave* save, double starMilestone, float factor)
     : Multiplier(factor), localSave(save), milestone(starMilestone) {}

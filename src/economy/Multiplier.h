@@ -72,12 +72,13 @@ public:
 // A revenue factor from a star milestone; always revenue, never speed.
 class RatingUpgrade final : public Multiplier {
 public:
-    RatingUpgrade(double starMilestone, float factor);
+    RatingUpgrade(const LocalSave* save, double starMilestone, float factor);
 
-    bool Unlocked() const override; // reads the stars held through the game state service
+    bool Unlocked() const override; // false without a save record
     MultiplierKind Kind() const override { return MultiplierKind::RatingUpgrade; }
 
-    double milestone; // stars needed
+    const LocalSave* localSave; // whose stars count
+    double milestone;           // stars needed
 };
 
 // An addition to the rating multiplier from a star milestone.

@@ -50,7 +50,7 @@ public:
     bool isOpened = false;       // opened and not closed by an operation that clears it
     bool allowSwitchOff = false; // TogglePopUp on the item already shown closes the stack
     SceneObject* layer = nullptr; // null: this component's own object
-    WelcomeBackHooks* welcomeBack = nullptr; // null until the welcome-back screen exists
+    WelcomeBackHooks* welcomeBack = nullptr; // null: no welcome-back screen in this scene
 
     static constexpr float kSlideDistance = 1280.0f; // canvas units: a full screen height
     static constexpr float kSlideSeconds = 0.1f;

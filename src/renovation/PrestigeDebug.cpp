@@ -5,7 +5,6 @@
 #include "notation/NotationExtension.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
-#include "rewards/DroneManager.h"
 #include "tower/TowerManager.h"
 
 #include <cmath>
@@ -13,10 +12,7 @@
 
 namespace lumo {
 
-void PrestigeDebug::Start() {
-    dataManager = DataManager::Instance();
-    UpdateDisplay();
-}
+void PrestigeDebug::Start() { UpdateDisplay(); }
 
 void PrestigeDebug::UpdateDisplay() {
     const DataManager* dm = Data();
@@ -44,7 +40,7 @@ void PrestigeDebug::Prestige(float bonusMultiplier) {
     dm->Prestige(bonusMultiplier);
     // The reload rebuilds the model (and the stars' share of the revenue) for the new star count.
     dm->LoadLocalData();
-    if (droneManager != nullptr) droneManager->elapsedTime = 0.0f;
+    onRenovated();
     if (towerManager != nullptr) {
         towerManager->LoadGame();
         // Bound to the reset records, the floors are drawn afresh as at a start, so none goes on
@@ -81,11 +77,7 @@ void PrestigeDebug::UseDiamond(int32_t diamondCost) {
     OnGotRating();
 }
 
-DataManager* PrestigeDebug::Data() {
-    // Operations bound to buttons may run before the first frame's Start.
-    if (dataManager == nullptr) dataManager = DataManager::Instance();
-    return dataManager;
-}
+DataManager* PrestigeDebug::Data() { return DataManager::Instance(); }
 
 double PrestigeDebug::RunMoney(const DataManager& dm) {
     const Currency* money = dm.localSave.primaryCurrency;

@@ -7,7 +7,6 @@
 namespace lumo {
 
 class DataManager;
-class DroneManager;
 class Label;
 class TowerManager;
 
@@ -16,7 +15,7 @@ class TowerManager;
 // On the play scene's services object.
 class PrestigeDebug : public Component {
 public:
-    void Start() override; // takes the game state service and refreshes the read-out
+    void Start() override; // refreshes the read-out
 
     void UpdateDisplay();
     void SetText();
@@ -24,20 +23,20 @@ public:
     void UseDiamond(int32_t diamondCost);
 
     TowerManager* towerManager = nullptr; // re-bound after a renovation
-    DroneManager* droneManager = nullptr; // its timer restarts after a renovation; null: no drone
     Label* body = nullptr;                // the run summary
     Label* prestigeDisplay = nullptr;     // the star read-out
     Label* ratingEarnedText = nullptr;    // stars granted by UseDiamond
     Reaction<> OnDiamondNotEnough;
     Reaction<> OnGotRating;
+    // Fired once a renovation has been carried out and the game loaded again, before the tower is
+    // re-bound (the drone restarts its schedule here).
+    Reaction<> onRenovated;
 
 private:
-    // The game state service: the one taken at Start, or the current instance before that.
-    DataManager* Data();
+    // The game state service, always reached as the one instance; null before it exists.
+    static DataManager* Data();
     // Money earned in this run (0 without a money record).
     static double RunMoney(const DataManager& dm);
-
-    DataManager* dataManager = nullptr;
 };
 
 } // namespace lumo

@@ -125,10 +125,11 @@ float CentreIn(const SceneObject& object, const SceneObject& space) {
 
 void PrestigeManager::Start() { InitDisplay(); }
 
+DataManager* PrestigeManager::Data() { return DataManager::Instance(); }
+
 void PrestigeManager::InitDisplay() {
     if (built) return;
-    dataManager = DataManager::Instance();
-    if (dataManager == nullptr) {
+    if (Data() == nullptr) {
         Log::Warning("PrestigeManager: no game state; the renovation track stays empty");
         return;
     }
@@ -143,7 +144,7 @@ void PrestigeManager::InitDisplay() {
     if (panelParent != nullptr) LayoutRebuilder::ForceRebuildLayoutImmediate(*panelParent);
 
     if (PrestigeMarker* origin = AddMarker(towerMarkerTemplate)) DescribeOrigin(*origin);
-    for (const RatingUpgradeData& row : dataManager->ratingUpgradesData.rows) {
+    for (const RatingUpgradeData& row : Data()->ratingUpgradesData.rows) {
         const PrestigeMarkerTemplate& from = row.type == kVersionRow ? towerMarkerTemplate : ratingMarkerTemplate;
         if (PrestigeMarker* marker = AddMarker(from)) DescribeRow(*marker, row);
     }
@@ -210,7 +211,7 @@ void PrestigeManager::DescribeRow(PrestigeMarker& marker, const RatingUpgradeDat
         SetText(marker.iconName, kAllFloors);
         marker.markerIcon = allIcons->on;
         marker.disabledMarkerIcon = allIcons->off;
-    } else if (const Floor* floor = FloorOfOrder(*dataManager, row.floororder)) {
+    } else if (const Floor* floor = FloorOfOrder(*Data(), row.floororder)) {
         SetText(marker.iconName, floor->name);
         marker.markerIcon = floor->icon;
         marker.disabledMarkerIcon = floor->greyIcon;
@@ -220,7 +221,7 @@ void PrestigeManager::DescribeRow(PrestigeMarker& marker, const RatingUpgradeDat
 void PrestigeManager::DescribeVersion(PrestigeMarker& marker, const RatingUpgradeData& row) const {
     SetText(marker.iconName, "LUMO. " + Shortest(row.effect) + ".0");
     if (row.floororder != 0) {
-        if (const Floor* floor = FloorOfOrder(*dataManager, row.floororder)) {
+        if (const Floor* floor = FloorOfOrder(*Data(), row.floororder)) {
             SetText(marker.iconName, floor->name);
             marker.markerIcon = floor->icon;
             marker.disabledMarkerIcon = floor->greyIcon;
@@ -253,16 +254,16 @@ void PrestigeManager::SizeBar() {
 }
 
 void PrestigeManager::UpdateDisplay() {
-    if (dataManager == nullptr) dataManager = DataManager::Instance();
-    if (dataManager == nullptr) return;
-    const double held = dataManager->localSave.currentRatings;
+    const DataManager* dm = Data();
+    if (dm == nullptr) return;
+    const double held = dm->localSave.currentRatings;
     UpdateTexts(held);
     UpdateMarkersAndBars(held);
 }
 
 void PrestigeManager::UpdateTexts(double held) {
     SetText(currentRatingText, std::string(kStar) + " " + NotationExtension::LUMOTowerRatingFormat(held) + "\n" +
-                                   NotationExtension::LUMOTowerRatingFormat(dataManager->ratingMultiplier * held * 100.0) +
+                                   NotationExtension::LUMOTowerRatingFormat(Data()->ratingMultiplier * held * 100.0) +
                                    " % ");
     const std::string promise = std::string("<color=#fffdfa>Dapatkan <color=#FED845>") + kStar + " ";
     double next = 0.0;
@@ -271,12 +272,12 @@ void PrestigeManager::UpdateTexts(double held) {
         next = kTutorialRatings;
         upcoming = promise + NotationExtension::LUMOTowerRatingFormat(next);
     } else {
-        next = dataManager->GetNextPrestigeRatings();
+        next = Data()->GetNextPrestigeRatings();
         if (next >= 1.0) {
             upcoming = promise + NotationExtension::LUMOTowerRatingFormat(next);
         } else {
             upcoming = "<color=#fffdfa>Kumpulkan <color=#FED845> " +
-                       NotationExtension::LUMOTowerFormat(dataManager->GetMinimumRevenueToGetRating()) +
+                       NotationExtension::LUMOTowerFormat(Data()->GetMinimumRevenueToGetRating()) +
                        "<color=#fffdfa> untuk mulai mendapatkan " + kStar;
         }
     }
@@ -308,8 +309,8 @@ void PrestigeManager::UpdateMarkersAndBars(double held) {
 }
 
 double PrestigeManager::HeldRatings() const {
-    const DataManager* data = dataManager != nullptr ? dataManager : DataManager::Instance();
-    return data != nullptr ? data->localSave.currentRatings : 0.0;
+    const DataManager* dm = Data();
+    return dm != nullptr ? dm->localSave.currentRatings : 0.0;
 }
 
 void PrestigeManager::SetBarToCurrent() {

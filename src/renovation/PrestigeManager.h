@@ -81,8 +81,9 @@ private:
     void UpdateTexts(double held);
     void UpdateMarkersAndBars(double held);
     double HeldRatings() const;
+    // The game state service, always reached as the one instance; null before it exists.
+    static DataManager* Data();
 
-    DataManager* dataManager = nullptr;
     bool watchedAd = false;              // the advertisement paid out its reward
     std::vector<PrestigeMarker*> markers; // in track order
     double maxPrestige = 0.0;            // kept for the authored scene; not used

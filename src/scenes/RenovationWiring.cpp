@@ -16,6 +16,7 @@
 #include "renovation/RenovationFlow.h"
 #include "renovation/SpecialTutorialStandIn.h"
 #include "rewards/DiamondManager.h"
+#include "rewards/DroneManager.h"
 #include "scenes/NoticesBuilder.h"
 #include "scenes/PopUpStacksBuilder.h"
 #include "scenes/RenovationBuilder.h"
@@ -101,7 +102,9 @@ RenovationFlow& MakeFlow(const RenovationWiringInputs& in, PrestigeDebug& action
 RenovationHandles RenovationWiring::Wire(const RenovationWiringInputs& in) {
     auto* action = in.holder.AddComponent<PrestigeDebug>();
     action->towerManager = &in.tower;
-    action->droneManager = &in.drone;
+    // A renovation starts the drone's wait afresh.
+    DroneManager* drone = &in.drone;
+    action->onRenovated.Connect([drone] { drone->elapsedTime = 0.0f; });
     action->prestigeDisplay = &in.ratingReadOut;
     action->body = &in.screens.panel.summary;
     action->ratingEarnedText = &in.screens.notices.ratingEarned;

@@ -26,6 +26,8 @@ void BaseManager::SetSkin(const TowerSkin* skin) {
     if (SceneObject* tower = object().parent()) LayoutRebuilder::ForceRebuildLayoutImmediate(*tower);
 }
 
-TowerManager* BaseManager::Tower() const { return towerManager != nullptr ? towerManager : TowerManager::Instance(); }
+TowerManager* BaseManager::Tower() const {
+    return Helpers::BoundTower(towerManager, towerMissingLogged, "BaseManager");
+}
 
 } // namespace lumo

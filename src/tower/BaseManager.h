@@ -19,8 +19,9 @@ public:
     Image* underground = nullptr; // the band below the lobby; takes the skin's picture as it is
 
 private:
-    // The tower controller: the authored one, else the tower's instance.
+    // The tower controller the scene set; logs once when it set none.
     TowerManager* Tower() const;
+    mutable bool towerMissingLogged = false; // the missing tower controller was reported
 };
 
 } // namespace lumo

@@ -116,11 +116,13 @@ void FloorManager::FixedUpdate() {
 }
 
 void FloorManager::Generate() {
-    if (floor != nullptr && floor->owned > 0) {
-        const bool wakesHost = floor->host != nullptr && floor->host->level > 0 && !floor->host->working;
-        FloorCycle::Tap(*floor, _idle);
+    ShowTap(floor != nullptr ? FloorCycle::Tap(*floor, _idle) : FloorTap{});
+}
+
+void FloorManager::ShowTap(const FloorTap& tap) {
+    if (tap.started) {
         UpdateIdleOverlay();
-        if (wakesHost) UpdateHostAnimation();
+        if (tap.wokeHost) UpdateHostAnimation();
     }
     if (TutorialHooks* t = Tutorial()) t->CheckTutorial(std::vector<int32_t>{4, 7, 9});
 }
@@ -129,10 +131,11 @@ void FloorManager::Buy() {
     if (floor == nullptr) return;
     const int32_t levelBefore = floor->owned;
     const int32_t amount = nextBuyAmount;
+    // The pop-ups are worked out from the levels before the purchase changes them.
     ShowCrossedMilestones(levelBefore, amount);
-    PayForLevels(levelBefore, amount);
-    // A floor that has just opened starts its first cycle at once.
-    if (floor->owned - amount <= 0) Generate();
+    const FloorPurchase purchase = FloorCycle::BuyLevels(*floor, _idle, amount);
+    // A floor that has just opened was tapped, so its first cycle runs at once.
+    if (purchase.opened) ShowTap(purchase.tap);
     UpdateOwnedText();
     UpdateGenerateInSecondsText();
     UpdateHireHostButton();
@@ -168,15 +171,6 @@ void FloorManager::ShowCrossedMilestones(int32_t levelBefore, int32_t amount) {
     FloorUnlock* unlock = floor->GetLatestUnlockOnLevel(after);
     if (unlock != nullptr && tower != nullptr) tower->ShowMultiplierPopUpOnFloors(unlock->targetFloors, *unlock);
     Log::Info("next unlock floor " + std::to_string(floor->order) + " level id = " + std::to_string(unlockId));
-}
-
-void FloorManager::PayForLevels(int32_t levelBefore, int32_t amount) {
-    if (floor->order == 1 && levelBefore == 0) {
-        // The first level of the first floor is a gift: no payment, no recalculation, no event.
-        floor->owned = 1;
-        return;
-    }
-    floor->Buy(amount);
 }
 
 void FloorManager::RunBuyHooks(int32_t levelBefore) {
@@ -285,11 +279,7 @@ void FloorManager::ResetState() {
 }
 
 void FloorManager::UpdateIdleStateAfterLoad() {
-    if (floor != nullptr) {
-        const bool hired = floor->host != nullptr && floor->host->level > 0;
-        // Without a host a cycle that was running at the save goes on; one that was not waits.
-        _idle = hired ? false : floor->timer <= 0.0f;
-    }
+    if (floor != nullptr) _idle = FloorCycle::IdleAfterLoad(*floor);
     UpdateIdleOverlay();
 }
 
@@ -298,7 +288,7 @@ void FloorManager::CheckTutorial(int32_t id) {
 }
 
 TowerManager* FloorManager::Tower() const {
-    return towerManager != nullptr ? towerManager : TowerManager::Instance();
+    return Helpers::BoundTower(towerManager, towerMissingLogged, "FloorManager");
 }
 
 // ---------------------------------------------------------------------------------------------

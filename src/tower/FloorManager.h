@@ -15,6 +15,7 @@ class Button;
 class CurrencyDisplay;
 class FigureAnimationController;
 class Floor;
+struct FloorTap;
 class HireHostButton;
 class Image;
 class Label;
@@ -26,9 +27,11 @@ class SplitBar;
 struct TowerSkin;
 class TowerManager;
 
-// The controller of one studio floor: its production cycle on the fixed step, the tap, level
-// purchases with the tower-wide buy amount, hiring its host (the logic), and everything the floor
-// shows (the view). One per floor, on the floor's object; the tower controller lists and binds them.
+// The controller of one studio floor: it plays the floor's rules (the fixed-step cycle, the tap,
+// purchases with the tower-wide buy amount, hiring) through FloorCycle, the same functions the
+// balance simulator runs, and adds around them everything the floor shows, the milestone pop-ups
+// and the tutorial, review and analytics hooks. One per floor, on the floor's object; the tower
+// controller lists and binds them.
 class FloorManager : public Component {
 public:
     void FixedUpdate() override;
@@ -115,14 +118,14 @@ public:
     // Pips lit in the current tier (read by the info panel and tests).
     int32_t litMilestonePips() const { return milestoneTrackerIndicator; }
 
-    // The helper may add private members and helpers below; the public interface is the contract.
 private:
-    // The tower controller this floor answers to: the authored one, else the tower's instance.
+    // The tower controller the scene set; logs once when it set none.
     TowerManager* Tower() const;
     void SetDoorSkin(const TowerSkin& skin);
     // The milestone pop-ups a purchase of `amount` levels from `levelBefore` earns (before paying).
     void ShowCrossedMilestones(int32_t levelBefore, int32_t amount);
-    void PayForLevels(int32_t levelBefore, int32_t amount);
+    // The idle overlay, the host's animation and the tutorial after a tap (or a purchase that opened).
+    void ShowTap(const FloorTap& tap);
     // The tutorial, review-prompt and special-tutorial steps after a tap on the buy button.
     void RunBuyHooks(int32_t levelBefore);
     void RunFirstFloorTutorialHooks();
@@ -141,6 +144,7 @@ private:
     bool _idle = true;
     std::string plusString = "+";
     double prevTotalCostForNextBuy = -999.0;
+    mutable bool towerMissingLogged = false; // the missing tower controller was reported
     int32_t milestoneTrackerIndicator = 0;
     SequenceHandle idleOverlaySequences;     // the idle pulse, made once
     SequenceHandle multiplierPopUpSequence;  // running pop-up animations

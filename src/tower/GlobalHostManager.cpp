@@ -1,5 +1,6 @@
 #include "tower/GlobalHostManager.h"
 
+#include "economy/FloorCycle.h"
 #include "economy/FloorHost.h"
 #include "economy/Multiplier.h"
 #include "platform/scene/SceneObject.h"
@@ -46,8 +47,7 @@ void GlobalHostManager::HireHost() {
     if (upgrade != nullptr && upgrade->targetFloors.has_value()) {
         if (TowerManager* tower = Tower()) tower->ShowMultiplierPopUpOnFloors(*upgrade->targetFloors, *upgrade);
     }
-    globalHost->LevelUp();
-    globalHost->working = true;
+    FloorCycle::HireGlobalHost(*globalHost);
     // Shown before its animation starts: a hidden figure cannot start its routines.
     ShowFigure();
     UpdateHostAnimation();
@@ -87,7 +87,7 @@ void GlobalHostManager::SetSkin(const TowerSkin* skin) {
 }
 
 TowerManager* GlobalHostManager::Tower() const {
-    return towerManager != nullptr ? towerManager : TowerManager::Instance();
+    return Helpers::BoundTower(towerManager, towerMissingLogged, "GlobalHostManager");
 }
 
 void GlobalHostManager::ShowFigure() {

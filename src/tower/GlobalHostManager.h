@@ -32,9 +32,11 @@ public:
     Image* fence = nullptr;
 
 private:
-    // The tower controller: the authored one, else the tower's instance.
+    // The tower controller the scene set; logs once when it set none.
     TowerManager* Tower() const;
     void ShowFigure();
+
+    mutable bool towerMissingLogged = false; // the missing tower controller was reported
 };
 
 } // namespace lumo

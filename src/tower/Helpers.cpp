@@ -1,5 +1,6 @@
 #include "tower/Helpers.h"
 
+#include "platform/Log.h"
 #include "platform/render/Renderer.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
@@ -75,6 +76,14 @@ void Helpers::ApplyHireButtonLook(Image* background, Button* button, const HireB
     if (button->targetImage != nullptr && button->state() == SelectionState::Normal) {
         button->targetImage->SetOverrideSprite({});
     }
+}
+
+TowerManager* Helpers::BoundTower(TowerManager* bound, bool& logged, std::string_view part) {
+    if (bound == nullptr && !logged) {
+        logged = true;
+        Log::Warning(std::string(part) + ": no tower controller was given; the tower is not told");
+    }
+    return bound;
 }
 
 } // namespace lumo

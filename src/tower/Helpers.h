@@ -11,6 +11,7 @@ namespace lumo {
 class Button;
 class Image;
 class SceneObject;
+class TowerManager;
 struct HireButtonLook;
 
 // Small rules shared by the tower's skinned parts and its hire buttons.
@@ -26,6 +27,9 @@ public:
     static std::optional<Color> ParseHtmlColor(std::string_view text);
     // Puts one face of a hire button in one look: background picture and the button's state pictures.
     static void ApplyHireButtonLook(Image* background, Button* button, const HireButtonLook& look);
+    // The tower controller the scene gave a part (`bound`); when it gave none, says so in the log
+    // the first time (`logged` remembers) and the part goes without.
+    static TowerManager* BoundTower(TowerManager* bound, bool& logged, std::string_view part);
 };
 
 } // namespace lumo

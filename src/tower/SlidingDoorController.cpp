@@ -1,6 +1,7 @@
 #include "tower/SlidingDoorController.h"
 
 #include "economy/Floor.h"
+#include "economy/FloorCycle.h"
 #include "notation/CurrencyDisplay.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneTweens.h"
@@ -32,8 +33,7 @@ void SlidingDoorController::Start() {
 void SlidingDoorController::Update() {
     if (doorOpen || floorManager == nullptr || floorManager->floor == nullptr) return;
     const Floor& floor = *floorManager->floor;
-    // The first floor's first level is a gift.
-    const bool free = floor.order == 1 && floor.owned <= 0;
+    const bool free = FloorCycle::IsGift(floor);
     if (firstBuyButton != nullptr) {
         const Button* buy = floorManager->buyButton;
         firstBuyButton->SetInteractable(free || (buy != nullptr && buy->interactable()));

@@ -61,10 +61,9 @@ public:
     Reaction<> OnApplicationPauseEvent;
     Reaction<> OnApplicationResumeEvent;
     Reaction<> OnCurrencyUpdated;
-    // The ad adapters' "back from a rewarded advertisement" flags (none until the adapters exist).
+    // The ad adapters' "back from a rewarded advertisement" flags, set by the scene (empty: none).
     std::vector<RewardedAdFlag*> rewardedAdFlags;
 
-    // The helper may add private members below; the public interface is the contract.
 private:
     int32_t nextBuyAmount = 1;
     LocalSave* localSave = nullptr;

@@ -3,6 +3,7 @@
 #include "economy/DataManager.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "tower/Helpers.h"
 #include "tower/TowerManager.h"
 
 namespace lumo {
@@ -40,8 +41,7 @@ void TowerSkinChanger::ChangeSkin(int32_t id, bool savePref) {
         return;
     }
     selectedId = id;
-    TowerManager* tower = towerManager != nullptr ? towerManager : TowerManager::Instance();
-    if (tower != nullptr) tower->ChangeSkin(&towerSkins[static_cast<size_t>(id)]);
+    if (TowerManager* tower = Helpers::BoundTower(towerManager, towerMissingLogged, "TowerSkinChanger")) tower->ChangeSkin(&towerSkins[static_cast<size_t>(id)]);
     if (savePref) store.SetInt(PREF_ACTIVE_SKIN, id);
 }
 

@@ -30,7 +30,7 @@ public:
     // The next skin, round to the first after the last; not stored.
     void NextSkin();
 
-    TowerManager* towerManager = nullptr;  // receiver of the chosen skin; null: TowerManager::Instance()
+    TowerManager* towerManager = nullptr;  // receiver of the chosen skin, set by the scene
     const TowerSkin* pink = nullptr;       // two named skins for the editor; not read
     const TowerSkin* white = nullptr;
     std::vector<TowerSkin> towerSkins;     // every skin; the index is the skin number
@@ -39,6 +39,7 @@ public:
 
 private:
     PreferenceStore& store; // where the chosen number is written (never read back)
+    bool towerMissingLogged = false; // the missing tower controller was reported
 };
 
 } // namespace lumo

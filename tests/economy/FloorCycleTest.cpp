@@ -170,67 +170,158 @@ TEST_F(FloorCycleTest, TheTapStartsAnOpenFloorAndWakesAHiredHost) {
         const char* name;
         int owned;
         int hostLevel;
+        bool hostWorking;
         bool idleAfter;
         bool workingAfter;
+        bool woke;
     };
     const Case cases[] = {
-        {"not open yet", 0, 0, true, false},
-        {"open, no host", 4, 0, false, false},
-        {"hired host resting", 4, 2, false, true},
+        {"not open yet", 0, 0, false, true, false, false},
+        {"open, no host", 4, 0, false, false, false, false},
+        {"hired host resting", 4, 2, false, false, true, true},
+        {"hired host already working", 4, 2, true, false, true, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Floor& floor = Ready(2, 10.0f, c.owned);
         HostOf(2).level = c.hostLevel;
-        HostOf(2).working = false;
+        HostOf(2).working = c.hostWorking;
         bool idle = true;
-        FloorCycle::Tap(floor, idle);
+        const FloorTap tap = FloorCycle::Tap(floor, idle);
+        EXPECT_EQ(tap.started, !c.idleAfter);
+        EXPECT_EQ(tap.wokeHost, c.woke);
         EXPECT_EQ(idle, c.idleAfter);
         EXPECT_EQ(HostOf(2).working, c.workingAfter);
         EXPECT_EQ(floor.timer, 0.0f) << "a full cycle follows the tap";
     }
 }
 
+// Floors of 10 s, price 100 growing by 1.07 a level. Every row starts idle with 2 s on the timer
+// and the host resting, so a purchase that should leave the floor alone shows it did.
 TEST_F(FloorCycleTest, BuyingLevels) {
     struct Case {
         const char* name;
         int order, owned;
         double money;
         int amount;
-        bool bought;
+        bool bought, gift, opened;
         int ownedAfter;
         double moneyAfter;
         bool idleAfter;
         std::vector<std::string> calls;
     };
+    const double threeLevels = 100.0 * (std::pow(1.07, 3) - 1.0) / 0.07;
     const Case cases[] = {
-        {"floor 1 opens for free", 1, 0, 0.0, 1, true, 1, 0.0, false, {}},
-        {"floor 1 opens with one level whatever the amount", 1, 0, 5000.0, 10, true, 1, 5000.0, false, {}},
-        {"another floor pays to open", 2, 0, 130.0, 1, true, 1, 30.0, false, {"FloorUnlock 2"}},
-        {"too little money", 2, 0, 99.0, 1, false, 0, 99.0, true, {}},
-        {"an open floor is not started by a purchase", 2, 3, 1000.0, 1, true, 4, 1000.0 - 100.0 * std::pow(1.07, 3),
-         true, {}},
+        {"floor 1 opens for free", 1, 0, 0.0, 1, true, true, true, 1, 0.0, false, {}},
+        {"floor 1 opens with one level whatever the amount", 1, 0, 5000.0, 10, true, true, true, 1, 5000.0, false, {}},
+        {"floor 1 pays once it is open", 1, 1, 1000.0, 1, true, false, false, 2, 1000.0 - 107.0, true, {}},
+        {"another floor pays to open", 2, 0, 130.0, 1, true, false, true, 1, 30.0, false, {"FloorUnlock 2"}},
+        {"opening with several levels", 2, 0, 400.0, 3, true, false, true, 3, 400.0 - threeLevels, false,
+         {"FloorUnlock 2"}},
+        {"too little money to open", 2, 0, 99.0, 1, false, false, true, 0, 99.0, true, {}},
+        {"too little money on an open floor", 2, 3, 50.0, 1, false, false, false, 3, 50.0, true, {}},
+        {"an open floor is not started by a purchase", 2, 3, 1000.0, 1, true, false, false, 4,
+         1000.0 - 100.0 * std::pow(1.07, 3), true, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         services.calls.clear();
         Floor& floor = Ready(c.order, 10.0f, c.owned);
+        floor.timer = 2.0f;
         Money() = c.money;
         bool idle = true;
-        EXPECT_EQ(FloorCycle::BuyLevels(floor, idle, c.amount), c.bought);
+        const FloorPurchase purchase = FloorCycle::BuyLevels(floor, idle, c.amount);
+        EXPECT_EQ(purchase.bought, c.bought);
+        EXPECT_EQ(purchase.gift, c.gift);
+        EXPECT_EQ(purchase.opened, c.opened);
+        EXPECT_EQ(purchase.tap.started, c.opened && c.bought);
         EXPECT_EQ(floor.owned, c.ownedAfter);
         EXPECT_NEAR(Money(), c.moneyAfter, 1e-4);
         EXPECT_EQ(idle, c.idleAfter);
+        EXPECT_EQ(floor.timer, 2.0f) << "a purchase never moves the cycle";
         EXPECT_EQ(services.calls, c.calls);
         floor.owned = 0;
+        floor.timer = 0.0f;
     }
+}
+
+TEST_F(FloorCycleTest, AFloorJustLoadedWaitsOnlyWithoutAHostAndWithoutARunningCycle) {
+    struct Case {
+        const char* name;
+        int hostLevel;
+        bool working;
+        float timer;
+        bool idle;
+    };
+    const Case cases[] = {
+        {"no host, no cycle", 0, false, 0.0f, true},
+        {"no host, a cycle under way", 0, false, 4.0f, false},
+        {"a hired host resting", 2, false, 0.0f, false},
+        {"a hired host working", 1, true, 3.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(2, 10.0f, 3);
+        HostOf(2).level = c.hostLevel;
+        HostOf(2).working = c.working;
+        floor.timer = c.timer;
+        EXPECT_EQ(FloorCycle::IdleAfterLoad(floor), c.idle);
+    }
+}
+
+// What the door, the bot and the purchase all count as the price.
+TEST_F(FloorCycleTest, TheGiftCostsNothingAndEveryOtherPurchaseItsGeometricPrice) {
+    struct Case {
+        const char* name;
+        int order, owned, amount;
+        bool gift;
+        double price;
+    };
+    const Case cases[] = {
+        {"floor 1 closed", 1, 0, 1, true, 0.0},
+        {"floor 1 closed, ten asked", 1, 0, 10, true, 0.0},
+        {"floor 1 open", 1, 1, 1, false, 107.0},
+        {"floor 2 closed", 2, 0, 1, false, 100.0},
+        {"floor 2 closed, three asked", 2, 0, 3, false, 100.0 * (std::pow(1.07, 3) - 1.0) / 0.07},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Floor& floor = Ready(c.order, 10.0f, c.owned);
+        EXPECT_EQ(FloorCycle::IsGift(floor), c.gift);
+        EXPECT_NEAR(FloorCycle::PurchasePrice(floor, c.amount), c.price, 1e-4);
+        floor.owned = 0;
+    }
+}
+
+// A purchase pays and then works every floor's multipliers out again, so a milestone it reaches is
+// in force at once; the gift of floor 1's first level does neither.
+class FloorMilestoneBuyTest : public FloorCycleTest {
+protected:
+    void SetUp() override {
+        tables.floorUnlocks = Rows({R"({"floororder":1,"level":1,"multiplier":2,"targetorder":0})",
+                                    R"({"floororder":2,"level":2,"multiplier":3,"targetorder":0})"});
+        Load();
+    }
+};
+
+TEST_F(FloorMilestoneBuyTest, APurchaseRecalculatesEveryFloorAndTheGiftDoesNot) {
+    Floor& first = Ready(1, 10.0f, 0);
+    Floor& second = Ready(2, 10.0f, 1);
+    Money() = 1e6;
+    bool idle = true;
+    ASSERT_TRUE(FloorCycle::BuyLevels(first, idle, 1).gift);
+    EXPECT_FLOAT_EQ(second.speedMultiplier, 1.0f) << "the gift recalculates nothing";
+    ASSERT_TRUE(FloorCycle::BuyLevels(second, idle, 1).bought);
+    // Both milestones are now reached and act on every floor.
+    EXPECT_FLOAT_EQ(first.speedMultiplier, 6.0f);
+    EXPECT_FLOAT_EQ(second.speedMultiplier, 6.0f);
 }
 
 TEST_F(FloorCycleTest, TheFreeFirstLevelStartsTheFirstCycleAtOnce) {
     Floor& floor = Ready(1, 3.0f, 0);
     Money() = 0.0;
     bool idle = true;
-    ASSERT_TRUE(FloorCycle::BuyLevels(floor, idle, 1));
+    ASSERT_TRUE(FloorCycle::BuyLevels(floor, idle, 1).bought);
     EXPECT_DOUBLE_EQ(Steps(floor, idle, kExactStep, 192).credited, 10.0);
     EXPECT_TRUE(idle);
 }
@@ -308,6 +399,46 @@ TEST_F(FloorHostHireTest, HiringIsRefusedWithoutTheMoneyOrPastTheLastLevel) {
         EXPECT_FALSE(HostOf(1).working);
         EXPECT_TRUE(idle);
         EXPECT_EQ(Money(), c.money);
+    }
+}
+
+// The roof host: two levels at 1000 and 5000, each doubling every floor.
+class GlobalHostHireTest : public FloorCycleTest {
+protected:
+    void SetUp() override {
+        tables.hostUpgrades = R"({"rows":[{"floororder":0,"hostlevel":1,"cost":1000,"multiplier":2,"targetorder":0},)"
+                              R"({"floororder":0,"hostlevel":2,"cost":5000,"multiplier":2,"targetorder":0}]})";
+        Load();
+    }
+};
+
+TEST_F(GlobalHostHireTest, HiringTheRoofHostPaysSetsItWorkingAndSpeedsEveryFloor) {
+    struct Case {
+        const char* name;
+        int level;
+        double money;
+        bool hired;
+        float cycleAfter; // of every 10 s floor
+    };
+    const Case cases[] = {
+        {"hired", 0, 1000.0, true, 5.0f},
+        {"short of the first level", 0, 999.0, false, 10.0f},
+        {"second level", 1, 5000.0, true, 2.5f},
+        {"last level reached", 2, 1e9, false, 2.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FloorHost& roof = *dm->localSave.globalHost;
+        roof.level = c.level;
+        roof.working = false;
+        Ready(1, 10.0f, 1);
+        Money() = c.money;
+        const double price = roof.GetNextLevelUpPrice();
+        EXPECT_EQ(FloorCycle::HireGlobalHost(roof), c.hired);
+        EXPECT_EQ(roof.level, c.level + (c.hired ? 1 : 0));
+        EXPECT_EQ(roof.working, c.hired);
+        EXPECT_DOUBLE_EQ(Money(), c.hired ? c.money - price : c.money);
+        for (int order = 1; order <= 3; ++order) EXPECT_FLOAT_EQ(FloorAt(order).Duration(), c.cycleAfter) << order;
     }
 }
 

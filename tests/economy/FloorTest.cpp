@@ -5,6 +5,8 @@
 #include "economy/Multiplier.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace lumo::test {
 namespace {
@@ -78,7 +80,7 @@ TEST_F(FloorTest, RatingUpgradesAlwaysMultiplyRevenue) {
     Floor& f = FloorAt(1);
     dm->localSave.currentRatings = 5.0;
     dm->ratingMultiplier = 0.0;
-    RatingUpgrade upgrade(1.0, 3.0f);
+    RatingUpgrade upgrade(&dm->localSave, 1.0, 3.0f);
     f.RegisterMultiplier(&upgrade);
     EXPECT_FLOAT_EQ(f.speedMultiplier, 1.0f);
     EXPECT_DOUBLE_EQ(f.revenueMultiplier, 3.0);
@@ -168,6 +170,39 @@ TEST_F(FloorTest, HostLevelsArePaidInOrderAndStopAtTheLast) {
     EXPECT_EQ(host.level, 2);
     host.ClearUpgrades();
     EXPECT_EQ(host.GetNextLevelUpPrice(), 0.0);
+}
+
+// A second tower in the same process (the balance simulator beside a running game) whose service is
+// not the instance: its records read and recalculate their own tower, and stop asking it once it is gone.
+TEST_F(FloorTest, RecordsAskTheTowerTheyAreBoundToNotTheInstance) {
+    TempFolder otherFolder;
+    const std::unique_ptr<PreferenceStore> otherStore = PreferenceStore::Open(otherFolder.Path() / "prefs.sqlite");
+    std::string error;
+    std::optional<RecordSet> other = RecordSet::FromJson(TowerRecordsJson(2), &error);
+    ASSERT_TRUE(other.has_value()) << error;
+    auto otherDm = std::make_unique<DataManager>(*otherStore, clock, tables);
+    ASSERT_EQ(DataManager::Instance(), dm.get());
+    other->BindTo(otherDm->localSave);
+    otherDm->Start();
+    Floor& theirs = *otherDm->localSave.floors[1];
+    Floor& ours = FloorAt(2);
+    theirs.owned = 2;
+    ours.owned = 2;
+    otherDm->localSave.multiplierTimeRemainings = 30;
+    otherDm->localSave.paidMultiplier = 2.0;
+    otherDm->localSave.primaryCurrency->amount = 1e6;
+
+    EXPECT_DOUBLE_EQ(theirs.GetGeneratedCurrency(true), 3.0 * 20.0);
+    EXPECT_DOUBLE_EQ(ours.GetGeneratedCurrency(true), 20.0) << "the instance has no boost running";
+    ASSERT_TRUE(theirs.Buy(1));
+    EXPECT_DOUBLE_EQ(theirs.revenueMultiplier, 2.0) << "the purchase recalculated its own tower";
+    EXPECT_DOUBLE_EQ(otherDm->localSave.floors[0]->revenueMultiplier, 2.0);
+    EXPECT_DOUBLE_EQ(ours.revenueMultiplier, 1.0);
+
+    otherDm.reset();
+    EXPECT_EQ(theirs.economy, nullptr);
+    EXPECT_DOUBLE_EQ(theirs.GetGeneratedCurrency(true), 2.0 * 30.0) << "no boost without a tower";
+    EXPECT_EQ(ours.economy, dm.get());
 }
 
 TEST_F(FloorTest, CurrencyAddAndSubtract) {

@@ -138,7 +138,14 @@ TEST_P(PrestigeDebugRenovationTest, ResetsTheRunKeepsTheRestAndGrantsItsStars) {
     const RenovationCase& c = GetParam();
     Frame();
     action->towerManager = c.withTower ? tower : nullptr;
-    action->droneManager = c.withDrone ? drone : nullptr;
+    // Wired as the play scene wires it: the drone restarts its schedule once the renovation is done.
+    bool reloadedBeforeTheDrone = false;
+    if (c.withDrone) {
+        action->onRenovated.Connect([this, &reloadedBeforeTheDrone] {
+            drone->elapsedTime = 0.0f;
+            reloadedBeforeTheDrone = dm->hasSaves;
+        });
+    }
     PlayARun();
     ASSERT_FALSE(dm->hasSaves) << "a first run: nothing stored yet";
 
@@ -165,6 +172,7 @@ TEST_P(PrestigeDebugRenovationTest, ResetsTheRunKeepsTheRestAndGrantsItsStars) {
     EXPECT_EQ(save.spinnerTimeTotals, 60);
     EXPECT_TRUE(dm->hasSaves) << "the game state was loaded again from the renovation's save";
     EXPECT_EQ(drone->elapsedTime, c.withDrone ? 0.0f : 20.0f);
+    EXPECT_EQ(reloadedBeforeTheDrone, c.withDrone) << "the reaction fires after the game was loaded again";
     // The tower binds only to a loaded save, so this also shows the reload came first.
     EXPECT_EQ(globalHost->globalHost, c.withTower ? save.globalHost : nullptr);
 }

@@ -6,6 +6,9 @@
 #include "economy/Multiplier.h"
 #include "notation/NotationExtension.h"
 
+#include "platform/Log.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace lumo::test {
@@ -227,6 +230,20 @@ TEST_F(FloorMilestoneTest, APurchaseThatCrossesAFloorMilestoneShowsItsFactorOnIt
         EXPECT_EQ(PopUpOn(c.order == 2 ? 3 : 2), "(none)") << "only the targets show it";
         EXPECT_EQ(analyticsService.events, c.events);
     }
+}
+
+// A floor the scene gave no tower controller buys all the same, shows no pop-up, and says once in
+// the log what it went without.
+TEST_F(FloorMilestoneTest, WithoutItsTowerControllerAFloorBuysShowsNoPopUpAndSaysSoOnce) {
+    View(2).towerManager = nullptr;
+    LogCapture log;
+    BuyFrom(2, 20, 10);
+    EXPECT_EQ(PopUpOn(2), "(none)");
+    BuyFrom(2, 20, 10);
+    const auto warnings = std::count_if(log.lines.begin(), log.lines.end(), [](const std::string& line) {
+        return line.find("FloorManager: no tower controller") != std::string::npos;
+    });
+    EXPECT_EQ(warnings, 1);
 }
 
 TEST_F(FloorMilestoneTest, AGlobalMilestoneShowsOnlyWhenThisPurchaseLiftsTheLowestFloorOverIt) {
