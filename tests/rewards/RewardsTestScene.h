@@ -1,8 +1,8 @@
 #pragma once
 // A live headless scene for the welcome-back screen, the shop and the x3 boost, made by the play
 // scene's own area builders over the shipped data: the game state service over a store in a
-// temporary folder, the header, the pop-up stacks, the welcome back's panels on its stack, the
-// notices, the coin shower and the ad layer on the test network.
+// temporary folder, the header and the footer, the pop-up stacks, the shop's, the boost's and the
+// welcome back's panels, the notices, the coin shower and the ad layer on the test network.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
 #include "economy/DataManagerComponent.h"
@@ -43,8 +43,12 @@ protected:
         areas.emplace(*root, ShippedData());
         services = &areas->Layers().services;
         data = &areas->Data().data;
-        // The welcome back's panels, its stack and the phone's, as the rewards' step lays them out,
-        // and the coin shower as the scene wires it.
+        // The footer, the shop's and the boost's panels, the welcome back's panels on its stack
+        // beside the phone's, as the layout steps make them; then the coin shower, wired as the
+        // scene wires it. The shop, the boost and the welcome back are wired by the tests.
+        areas->Footer();
+        areas->ShopLayout();
+        areas->BoostLayout();
         const WelcomePanels& panels = areas->WelcomeLayout();
         stack = &areas->Stacks().welcome;
         panelItem = &panels.welcome;
