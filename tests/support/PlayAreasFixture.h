@@ -50,6 +50,9 @@ public:
     // data cannot be read.
     PlayAreasFixture(SceneObject& root, PlayAreasSetup setup);
     ~PlayAreasFixture();
+    // The scene's components point into it: it stays where it was made.
+    PlayAreasFixture(const PlayAreasFixture&) = delete;
+    PlayAreasFixture& operator=(const PlayAreasFixture&) = delete;
 
     // Layout.
     const PlayLayers& Layers() const { return *areas->layers; }
