@@ -128,8 +128,8 @@ const AdsHandles& PlayAreasFixture::Ads() {
 
 ParticleScript& PlayAreasFixture::Particles() {
     if (areas->particles) return *areas->particles;
-    const CoinShowerLayer& showers = Showers();
     const HeaderHandles& header = Header();
+    const CoinShowerLayer& showers = Showers();
     Ads();
     return areas->particles.emplace(CoinShowerBuilder::Wire(showers, header.moneyCoin));
 }
@@ -139,8 +139,8 @@ const ShopHandles& PlayAreasFixture::Shop() {
     const FooterHandles& footer = Footer();
     const ShopPanel& panel = ShopLayout();
     const RewardNotices& notices = Notices();
-    const AdsHandles& ads = Ads();
     ParticleScript& particles = Particles();
+    const AdsHandles& ads = Ads();
     const RewardData& data = Rewards();
     return areas->shopping.emplace(ShopBoostBuilder::WireShop(
         ShopInputs{panel, data.rewards ? &*data.rewards : nullptr, Header(), footer.shop, Stacks().footerTab, notices,
