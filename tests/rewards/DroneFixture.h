@@ -55,7 +55,7 @@ protected:
         BuildLayout();
         // The sound effects the rewards play, on a device the tests read; listed before the wiring
         // as the scene lists its own.
-        sfx = areas->Layers().services.AddComponent<SfxManager>(audio, *areas->store);
+        sfx = areas->Layers().services.AddComponent<SfxManager>(audio, areas->Store());
         sfx->profitSfx = AudioClip::FromSignal("profit", Tone(Waveform::Sine, 523.0f, 5.0));
         BuildDrone();
         engine.SetScene(std::move(built));

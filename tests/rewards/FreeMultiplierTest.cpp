@@ -130,7 +130,7 @@ TEST_F(FreeMultiplierTest, AddedTimeIsSavedAtOnce) {
     AddBoost();
     Frames(1);
     boost->AddMultiplier(7'200);
-    const std::string saved = areas->store->GetString("localSave");
+    const std::string saved = areas->Store().GetString("localSave");
     EXPECT_THAT(saved, ::testing::HasSubstr("\"multiplierTimeRemainings\":7200"));
     EXPECT_THAT(saved, ::testing::HasSubstr("\"multiplierTimeTotals\":7200"));
 }

@@ -23,10 +23,19 @@ std::optional<GameData> ReadGame(PlayAreasSetup& setup) {
 } // namespace
 
 PlayAreasFixture::PlayAreasFixture(SceneObject& sceneRoot, PlayAreasSetup setup)
-    : store(PreferenceStore::Open(folder.Path() / "prefs.sqlite")),
+    : store(setup.store != nullptr ? nullptr : PreferenceStore::Open(folder.Path() / "prefs.sqlite")),
       clock(setup.now),
-      play{*store,          clock, setup.audio, setup.dataFolder, opener, nullptr, setup.settings, setup.primaryAds,
-           setup.secondAds, setup.device != nullptr ? setup.device : &device, nullptr},
+      play{setup.store != nullptr ? *setup.store : *store,
+           setup.clock != nullptr ? *setup.clock : clock,
+           setup.audio,
+           setup.dataFolder,
+           opener,
+           nullptr,
+           setup.settings,
+           setup.primaryAds,
+           setup.secondAds,
+           setup.device != nullptr ? setup.device : &device,
+           nullptr},
       areas(std::make_unique<PlayAreas>(setup.dataFolder)),
       root(sceneRoot) {
     std::optional<GameData> game = ReadGame(setup);

@@ -20,6 +20,7 @@ namespace lumo {
 class AudioDevice;
 class DataManager;
 class DeviceStatus;
+class PreferenceStore;
 class PrimaryAdNetwork;
 class SecondAdNetwork;
 } // namespace lumo
@@ -35,7 +36,11 @@ struct PlayAreasSetup {
     SecondAdNetwork* secondAds = nullptr;
     DeviceStatus* device = nullptr;       // null: a device that is online
     AudioDevice* audio = nullptr;         // null: the scene's silent device
-    int64_t now = 1'800'000'000;          // the wall clock
+    int64_t now = 1'800'000'000;          // the wall clock, when the fixture keeps its own
+    // A store and a clock that outlive the fixture, for tests that start the screen again over
+    // the same save; null: the fixture's own (a store in a temporary folder, a manual clock).
+    PreferenceStore* store = nullptr;
+    const Clock* clock = nullptr;
 };
 
 // Owned by a test fixture; the scene it builds into must end before this goes (the scene's
@@ -83,10 +88,11 @@ public:
 
     DataManager& Manager() const;
     const PlayServices& Services() const { return play; }
+    PreferenceStore& Store() const { return play.store; } // the store the scene saves to
 
     TempFolder folder;
-    std::unique_ptr<PreferenceStore> store;
-    ManualClock clock;
+    std::unique_ptr<PreferenceStore> store; // null when the setup brought its own
+    ManualClock clock;                      // unused when the setup brought its own
     RecordingUrlOpener opener;
     OnlineDevice device;
 
