@@ -1,6 +1,5 @@
 #include "support/PlayAreasFixture.h"
 
-#include "economy/DataManager.h"
 #include "platform/scene/SceneObject.h"
 #include "services/GameEvent.h"
 
@@ -46,8 +45,6 @@ PlayAreasFixture::PlayAreasFixture(SceneObject& sceneRoot, PlayAreasSetup setup)
 }
 
 PlayAreasFixture::~PlayAreasFixture() = default;
-
-DataManager& PlayAreasFixture::Manager() const { return areas->dataService->manager; }
 
 const HeaderHandles& PlayAreasFixture::Header() {
     if (!areas->header) {

@@ -18,7 +18,6 @@
 
 namespace lumo {
 class AudioDevice;
-class DataManager;
 class DeviceStatus;
 class PreferenceStore;
 class PrimaryAdNetwork;
@@ -62,7 +61,6 @@ public:
     // Layout.
     const PlayLayers& Layers() const { return *areas->layers; }
     const DataService& Data() const { return *areas->dataService; }
-    const TowerFoundation& Foundation() const { return *areas->foundation; }
     const HeaderHandles& Header();
     const FooterHandles& Footer();
     const PopUpStacks& Stacks();
@@ -79,22 +77,20 @@ public:
     const AdsHandles& Ads();
     ParticleScript& Particles();                 // the coin showers, ending at the header's money
     const ShopHandles& Shop();                   // the shop and the two diamond counters
-    FreeMultiplierManager* Boost();              // null without the reward records
+    FreeMultiplierManager* Boost();              // after the shop, as wired; null without the reward records
     // The welcome back's controller, wired anew on each call (a test that needs its start-up
     // check again destroys the last one first); null without the reward records.
     WelcomeBackUIManager* WireWelcome();
     std::optional<WheelHandles> Wheel();         // empty without the wheel's record
     DroneManager& Drone();
 
-    DataManager& Manager() const;
-    const PlayServices& Services() const { return play; }
     PreferenceStore& Store() const { return play.store; } // the store the scene saves to
 
     TempFolder folder;
     std::unique_ptr<PreferenceStore> store; // null when the setup brought its own
     ManualClock clock;                      // unused when the setup brought its own
-    RecordingUrlOpener opener;
-    OnlineDevice device;
+    RecordingUrlOpener opener;              // the review prompt's store page
+    OnlineDevice device;                    // the network, unless the setup brought a device
 
 private:
     PlayServices play;
