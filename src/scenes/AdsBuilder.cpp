@@ -78,7 +78,7 @@ AdsHandles AdsBuilder::Build(const AdsInputs& in) {
         if (primary == nullptr) primary = &own->network;
         if (second == nullptr) second = &own->network;
     }
-    holder.AddComponent<AdsLoader>();
+    auto* loader = holder.AddComponent<AdsLoader>();
     MobileAdsScript& mobileAds = PrimaryAdapter(holder, *primary, in.play, *events);
     auto* videoAds = holder.AddComponent<VideoAdsManager>(*second, in.play.settings.ads.AndroidGameId,
                                                           in.play.settings.ads.IosGameId);
@@ -86,7 +86,8 @@ AdsHandles AdsBuilder::Build(const AdsInputs& in) {
     in.tower.rewardedAdFlags = {&mobileAds, videoAds};
     DeviceStatus* device = in.play.device;
     if (device == nullptr) device = &holder.AddComponent<SceneDeviceStatus>()->status;
-    return AdsHandles{events->OnApplicationResumeEvent, events->OnDiamondNotEnough, mobileAds, *videoAds, *device};
+    return AdsHandles{events->OnApplicationResumeEvent, events->OnDiamondNotEnough, mobileAds, *videoAds, *device,
+                      *events, *loader};
 }
 
 } // namespace lumo

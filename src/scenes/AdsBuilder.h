@@ -3,9 +3,11 @@
 
 namespace lumo {
 
+class AdsLoader;
 class DeviceStatus;
 class GameEvent;
 class MobileAdsScript;
+class SceneEvents;
 class SceneObject;
 class TowerManager;
 class VideoAdsManager;
@@ -26,6 +28,8 @@ struct AdsHandles {
     MobileAdsScript& mobileAds; // the primary network's adapter
     VideoAdsManager& videoAds;  // the second network's manager
     DeviceStatus& device;       // network reachability: the program's or the desktop's answers
+    SceneEvents& events;        // every game and ad-channel event, on the services object
+    AdsLoader& loader;          // routes the networks' outcomes to the feature that asked
 };
 
 // Puts the game's events on the services object, then the primary adapter, the second network's

@@ -267,7 +267,7 @@ ShopHandles ShopBoostBuilder::WireShop(const ShopInputs& in) {
     panel.close.onClick.Connect([footerTab] { footerTab->CloseLastPopUp(); });
     // The header's counter follows the money display's refresh.
     in.tower.OnCurrencyUpdated.Connect([header] { header->UpdateDisplay(); });
-    return ShopHandles{*shop, *counter, *header};
+    return ShopHandles{*shop, *counter, *header, profits, multipliers};
 }
 
 // The boost's controller sits on the header's boost button, which is always shown: its time

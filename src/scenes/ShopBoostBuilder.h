@@ -10,9 +10,11 @@ class FreeMultiplierManager;
 class GameEvent;
 class Image;
 class Label;
+class MultiplierShopItem;
 class ParticleScript;
 class PopUpItem;
 class PopUpManager;
+class ProfitShopItem;
 class RewardRecords;
 class SceneObject;
 class ShopManager;
@@ -72,6 +74,8 @@ struct ShopHandles {
     ShopManager& shop;
     DiamondManager& shopCounter;
     DiamondManager& headerCounter;
+    std::vector<ProfitShopItem*> profitItems;         // one per profit card, in the cards' order
+    std::vector<MultiplierShopItem*> multiplierItems; // one per multiplier card
 };
 
 struct BoostInputs {

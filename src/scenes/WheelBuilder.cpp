@@ -212,7 +212,7 @@ std::optional<WheelHandles> WheelBuilder::Wire(const WheelInputs& in) {
         global->CloseLastPopUpToBottom();
         spinner->ResetWheel();
     });
-    return WheelHandles{*spinner, *backKey};
+    return WheelHandles{*spinner, *backKey, *request};
 }
 
 // The controller with its bodies, buttons, texts and prize pictures, and one slice component per

@@ -13,6 +13,7 @@ class Label;
 class ParticleScript;
 class PopUpItem;
 class PopUpManager;
+class RewardedAdRequest;
 class Rigidbody2D;
 class SceneObject;
 class SpinnerManager;
@@ -70,7 +71,8 @@ struct WheelInputs {
 // The wheel as the rest of the scene sees it.
 struct WheelHandles {
     SpinnerManager& spinner;
-    SpinnerTarget& backKey; // the wheel as the back key sees it
+    SpinnerTarget& backKey;     // the wheel as the back key sees it
+    RewardedAdRequest& request; // the wheel's own advertisement request, which earns a spin
 };
 
 // Lays out and wires the lucky wheel (the header's wheel button): eight slices on a wheel that

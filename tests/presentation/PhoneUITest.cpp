@@ -4,7 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/DeviceStatus.h"
+#include "support/FakeServices.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
@@ -19,14 +19,7 @@
 namespace lumo {
 namespace {
 
-class FixedDevice final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return battery; }
-    bool HasInternetRoute() const override { return online; }
-
-    std::optional<float> battery;
-    bool online = false;
-};
+using test::OnlineDevice;
 
 // A status bar as the phone's layout has it: date on the left, battery and wifi on the right.
 class PhoneUITest : public ::testing::Test {
@@ -54,7 +47,7 @@ protected:
     Input input;
     UiSystem ui{engine, input, nullptr};
     ManualClock clock{1709631000, 0}; // 5 March 2024, 09:30 UTC
-    FixedDevice device;
+    OnlineDevice device;
     PhoneUIManager* phone = nullptr;
 };
 

@@ -1,12 +1,16 @@
 #pragma once
-// A live scene for the drone and its showers: the small economy of the economy tests (floor 1
-// at level 2 earns 20 Rp every 10 s cycle once hosted), a canvas with the five drones on their
-// carriers, the floating reward texts, the coin shower and the star burst, the global pop-up stack
-// holding the offer panel, the diamond counter, the sound effects over a headless audio device,
-// and the ad loader. Frames are 1/60 s.
+// A live scene for the drone and its showers, made by the play scene's own area builders over the
+// small economy of the economy tests (floor 1 at level 2 earns 20 Rp every 10 s cycle once
+// hosted): the five drones on their carriers, the floating reward texts, the coin shower and the
+// star burst, the global pop-up stack holding the offer panel, the header's diamond counter, the
+// ad layer and the drone's own wiring; the sound effects play over a headless audio device.
+// Frames are 1/60 s.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
+#include "economy/DataManagerComponent.h"
+#include "economy/GameData.h"
 #include "support/EconomyFixture.h"
+#include "support/PlayAreasFixture.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "notation/CurrencyDisplay.h"
@@ -14,7 +18,8 @@
 #include "platform/audio/Oscillator.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
-#include "platform/services/DeviceStatus.h"
+#include "platform/services/TestAdNetwork.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -36,38 +41,37 @@
 
 namespace lumo::test {
 
-// The device's network as a test sets it.
-class NetworkFake final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    bool HasInternetRoute() const override { return online; }
-    bool online = true;
-};
-
-class DroneTest : public EconomyTest {
+class DroneTest : public ::testing::Test {
 protected:
     static constexpr double kFrame = 1.0 / 60.0;
     static constexpr double kProfitPerCycle = 20.0; // floor 1 at level 2: 2 x 10 Rp
     static constexpr float kCycleSeconds = 10.0f;
 
     DroneTest() {
-        Load();
-        FloorAt(1).owned = 2;
         auto built = std::make_unique<Scene>("play");
         root = &built->root();
         canvas = AddCanvas(*root);
-        engine.SetScene(std::move(built));
-        BuildServices();
-        BuildDrones();
-        BuildTexts();
-        BuildPopUps();
+        areas.emplace(*root, SmallTower());
+        data = &areas->Data().data;
+        BuildLayout();
+        // The sound effects the rewards play, on a device the tests read; listed before the wiring
+        // as the scene lists its own.
+        sfx = areas->Layers().services.AddComponent<SfxManager>(audio, areas->Store());
+        sfx->profitSfx = AudioClip::FromSignal("profit", Tone(Waveform::Sine, 523.0f, 5.0));
         BuildDrone();
-        Frame(); // every component starts
+        engine.SetScene(std::move(built));
+        Frame(); // every component starts; the game state is loaded
+        FirstFloor().owned = 2;
+    }
+    // The scene goes before the areas' store and handles.
+    ~DroneTest() override {
+        engine.SetScene(nullptr);
+        engine.Step(kFrame);
     }
 
     void Host(bool working) {
-        HostOf(1).level = working ? 1 : 0;
-        HostOf(1).working = working;
+        FirstFloor().host->level = working ? 1 : 0;
+        FirstFloor().host->working = working;
     }
 
     // Money of `seconds` of floor 1 from the start of a cycle.
@@ -86,8 +90,10 @@ protected:
         }
         return -1;
     }
-    double Balance() const { return dm->localSave.primaryCurrency->amount; }
-    int32_t Diamonds() const { return dm->localSave.ownedDiamond; }
+    DataManager& Data() const { return *data->manager(); }
+    Floor& FirstFloor() const { return *data->records().floors().front(); }
+    double Balance() const { return Data().localSave.primaryCurrency->amount; }
+    int32_t Diamonds() const { return Data().localSave.ownedDiamond; }
 
     // Launches drones until drone `index` flies (drawn within a few cycles of three).
     void FlyUntil(int index) {
@@ -99,118 +105,67 @@ protected:
     }
 
     Engine engine;
+    HeadlessAudio audio;
+    OnlineDevice network;                       // the device's network as a test sets it
+    std::optional<PlayAreasFixture> areas;
     SceneObject* root = nullptr;
     Canvas* canvas = nullptr;
-    HeadlessAudio audio;
+    DataManagerComponent* data = nullptr;
     SfxManager* sfx = nullptr;
     AdsLoader* loader = nullptr;
-    NetworkFake network;
     bool adsReady = true;
-    SceneObject* layer = nullptr;               // the drone layer: carriers, texts, coins, stars
     SceneObject* carriers[DroneManager::kDroneKinds] = {};
     SceneObject* images[DroneManager::kDroneKinds] = {};
     CurrencyDisplay* moneyText = nullptr;
     Label* diamondText = nullptr;
-    DiamondManager* diamondCounter = nullptr;
-    Label* counterText = nullptr;
+    Label* counterText = nullptr;               // the header's diamonds
     ParticleScript* particles = nullptr;
     SceneObject* coinParent = nullptr;
-    SceneObject* counter = nullptr;             // where coins fly: the money counter
     StarBurst* stars = nullptr;
     PopUpManager* globalStack = nullptr;
     PopUpItem* offer = nullptr;
-    RewardedAdRequest* request = nullptr;
     DroneManager* drone = nullptr;
 
 private:
-    void BuildServices() {
-        SceneObject* holder = root->AddChild("services");
-        sfx = holder->AddComponent<SfxManager>(audio, *store);
-        sfx->profitSfx = AudioClip::FromSignal("profit", Tone(Waveform::Sine, 523.0f, 5.0));
-        loader = holder->AddComponent<AdsLoader>();
+    // The economy fixture's small tower of three floors; the test network never fills, so the
+    // tests play the advertisement's outcomes through the loader themselves.
+    PlayAreasSetup SmallTower() {
+        PlayAreasSetup setup;
+        std::string error;
+        std::optional<RecordSet> records = RecordSet::FromJson(TowerRecordsJson(3), &error);
+        EXPECT_TRUE(records.has_value()) << error;
+        if (records) setup.game.emplace(GameData{std::move(*records), BalanceTexts{}});
+        setup.settings.testAds.fill = TestAdFill::Fails;
+        setup.device = &network;
+        setup.now = 1000;
+        return setup;
     }
 
-    void BuildDrones() {
-        layer = MakeStretchedObject(*root, "drones");
+    // The layout steps the drone stands on, in the scene's order.
+    void BuildLayout() {
+        counterText = &areas->Header().diamonds;
+        areas->Footer();
+        globalStack = &areas->Stacks().global;
+        areas->ShopLayout();
+        const DroneScreens& screens = areas->DroneLayout();
         for (int i = 0; i < DroneManager::kDroneKinds; ++i) {
-            carriers[i] = MakeRectObject(*layer, "drone-" + std::to_string(i), {0.0f, 0.0f}, {160.0f, 100.0f});
-            images[i] = MakeStretchedObject(*carriers[i], "image");
-            AddImage(*images[i], i == DroneManager::kDiamondDrone ? "art/rewards/drone-diamond.svg" : "art/rewards/drone-money.svg");
-            carriers[i]->SetActive(false);
+            carriers[i] = &screens.drones.at(static_cast<size_t>(i)).carrier;
+            images[i] = &screens.drones.at(static_cast<size_t>(i)).image;
         }
+        moneyText = &screens.moneyText;
+        diamondText = &screens.diamondText;
+        offer = &screens.panel;
+        coinParent = &areas->Showers().coins;
     }
 
-    void BuildTexts() {
-        SceneObject* money = MakeRectObject(*layer, "moneyReward", {0.0f, 0.0f}, {240.0f, 48.0f});
-        moneyText = money->AddComponent<CurrencyDisplay>();
-        moneyText->mainText = AddLabel(*MakeRectObject(*money, "main", {-50.0f, 0.0f}, {140.0f, 48.0f}), "", 32.0f);
-        moneyText->notationText = AddLabel(*MakeRectObject(*money, "word", {70.0f, 0.0f}, {100.0f, 48.0f}), "", 28.0f);
-        money->SetActive(false);
-        diamondText = AddLabel(*MakeRectObject(*layer, "diamondReward", {0.0f, 0.0f}, {200.0f, 48.0f}), "", 32.0f);
-        diamondText->object().SetActive(false);
-        SceneObject* header = MakeRectObject(*root, "diamonds", {200.0f, 600.0f}, {120.0f, 40.0f});
-        diamondCounter = header->AddComponent<DiamondManager>();
-        counterText = AddLabel(*header, "", 28.0f);
-        diamondCounter->diamondText = counterText;
-
-        counter = MakeRectObject(*root, "money", {-150.0f, 600.0f}, {200.0f, 48.0f});
-        coinParent = MakeStretchedObject(*layer, "coins");
-        SceneObject* showers = root->AddChild("showers");
-        particles = showers->AddComponent<ParticleScript>();
-        particles->particleParent = coinParent;
-        particles->targetTransform = counter;
-        particles->generatePosition = MakeRectObject(*layer, "spawn", {0.0f, -100.0f}, {10.0f, 10.0f});
-        particles->coinObject = MakeRectObject(*root, "coin", {0.0f, 0.0f}, {40.0f, 40.0f});
-        AddImage(*particles->coinObject, "art/rewards/coin-shower.svg");
-        particles->coinObject->SetActive(false);
-        particles->moneyObject = MakeRectObject(*root, "banknote", {0.0f, 0.0f}, {56.0f, 32.0f});
-        AddImage(*particles->moneyObject, "art/rewards/banknote-shower.svg");
-        particles->moneyObject->SetActive(false);
-        particles->SetRandomSeed(11);
-
-        SceneObject* burst = MakeRectObject(*layer, "stars", {0.0f, 0.0f}, {10.0f, 10.0f});
-        stars = burst->AddComponent<StarBurst>();
-        stars->starObject = MakeRectObject(*root, "star", {0.0f, 0.0f}, {24.0f, 24.0f});
-        AddImage(*stars->starObject, "art/ui/star.svg");
-        stars->starObject->SetActive(false);
-    }
-
-    void BuildPopUps() {
-        SceneObject* globalLayer = MakeStretchedObject(*root, "global");
-        globalStack = root->AddChild("global-manager")->AddComponent<PopUpManager>();
-        globalStack->layer = globalLayer;
-        SceneObject* panel = MakeRectObject(*globalLayer, "droneOffer", {0.0f, 0.0f}, {600.0f, 500.0f});
-        offer = panel->AddComponent<PopUpItem>();
-        panel->SetActive(false);
-        globalLayer->SetActive(false);
-    }
-
+    // The drone as the scene wires it, with draws the tests can repeat.
     void BuildDrone() {
-        SceneObject* owner = layer->AddChild("droneManager");
-        drone = owner->AddComponent<DroneManager>();
-        for (SceneObject* image : images) drone->drones.push_back(image);
-        drone->rootCanvas = root;
-        drone->rewardMoneyText = moneyText;
-        drone->rewardDiamondText = diamondText;
-        drone->diamondManager = diamondCounter;
-        drone->particleScript = particles;
-        drone->starParticle = stars;
-        drone->globalPopUp = globalStack;
-        drone->popUpManager = globalStack;
-        drone->dronePopUp = offer;
-        drone->adsPanel = &offer->object();
-        SceneObject* amount = MakeRectObject(offer->object(), "amount", {0.0f, 0.0f}, {240.0f, 48.0f});
-        drone->adsRewardText = amount->AddComponent<CurrencyDisplay>();
-        drone->adsRewardText->mainText = AddLabel(*amount, "", 32.0f);
-        drone->deviceStatus = &network;
+        drone = &areas->Drone();
+        loader = &areas->Ads().loader;
+        particles = &areas->Particles();
+        stars = drone->starParticle;
         drone->isAnyAdsReady = [this] { return adsReady; };
-        request = owner->AddComponent<RewardedAdRequest>();
-        drone->BindAdRequest(*request);
-        // The authored bindings of the offer: a paid advertisement closes the panel, then pays.
-        drone->OnRewardClaimed.Connect([this] {
-            globalStack->HidePopUp(offer);
-            drone->ClaimAdsReward();
-        });
+        particles->SetRandomSeed(11);
         drone->SetRandomSeed(7);
     }
 };

@@ -179,14 +179,14 @@ TEST_P(DroneMoneyTest, TapPaysTheTowersProfitForTheDronesStretch) {
     FlyUntil(c.index);
     Frames(10);
     const double before = Balance();
-    const double lifetime = dm->localSave.primaryCurrency->totalAmount;
+    const double lifetime = Data().localSave.primaryCurrency->totalAmount;
     SceneObject* carrier = drone->Carrier(c.index);
     const Vector3 tappedAt = carrier->position();
     drone->OnClick_Drone();
 
     EXPECT_DOUBLE_EQ(drone->droneMoneyReward(), ProfitOf(c.profitSeconds));
     EXPECT_DOUBLE_EQ(Balance() - before, ProfitOf(c.profitSeconds));
-    EXPECT_DOUBLE_EQ(dm->localSave.primaryCurrency->totalAmount - lifetime, ProfitOf(c.profitSeconds));
+    EXPECT_DOUBLE_EQ(Data().localSave.primaryCurrency->totalAmount - lifetime, ProfitOf(c.profitSeconds));
     EXPECT_EQ(moneyText->mainText->text(), "+Rp" + std::to_string(static_cast<int>(ProfitOf(c.profitSeconds))));
     EXPECT_TRUE(moneyText->object().activeSelf());
     EXPECT_FLOAT_EQ(moneyText->object().position().x, tappedAt.x);
@@ -233,7 +233,8 @@ TEST_F(DroneTest, TapBurstsStarsWhereTheDroneWas) {
     drone->OnClick_Drone();
     EXPECT_FLOAT_EQ(stars->object().position().x, at.x);
     EXPECT_FLOAT_EQ(stars->object().position().y, at.y);
-    EXPECT_EQ(stars->object().children().size(), static_cast<size_t>(stars->starCount));
+    // The scene keeps the star's template inside the burst, hidden: one child more than the stars.
+    EXPECT_EQ(stars->object().children().size(), static_cast<size_t>(stars->starCount) + 1u);
 }
 
 // --- The advertisement offer ------------------------------------------------------------------
@@ -291,7 +292,8 @@ TEST_F(DroneOfferTest, WatchingToTheEndPaysFiveTimesInsteadOfThePlainReward) {
     int claimed = 0;
     drone->OnRewardClaimed.Connect([&] { ++claimed; });
     drone->WatchAd();
-    ASSERT_EQ(loader->rewardedAdRequest, request) << "the offer's own request is being served";
+    ASSERT_NE(loader->rewardedAdRequest, nullptr);
+    ASSERT_EQ(&loader->rewardedAdRequest->object(), &offer->object()) << "the offer's own request is being served";
     loader->OnRewardedAdStart();
     loader->OnRewardedAdObtained();
     EXPECT_DOUBLE_EQ(Balance(), before) << "nothing is granted before the close";

@@ -15,16 +15,11 @@ namespace {
 
 class FreeMultiplierTest : public RewardsSceneTest {
 protected:
-    // The boost's panel and header icon, added to the running scene (it starts with the next frame).
+    // The boost as the scene wires it on its panel and the header's button, added to the running
+    // scene (it starts with the next frame); its icon's states are recorded here instead.
     FreeMultiplierManager& AddBoost() {
-        SceneObject* panel = MakeRectObject(*root, "boost", {0.0f, 0.0f}, {620.0f, 600.0f});
-        boost = panel->AddComponent<FreeMultiplierManager>();
-        boost->bodyText = AddLabel(*MakeRectObject(*panel, "body", {0.0f, 200.0f}, {500.0f, 60.0f}), "", 30.0f);
-        boost->buttonText = AddLabel(*MakeRectObject(*panel, "button", {0.0f, -200.0f}, {300.0f, 60.0f}), "", 30.0f);
-        boost->timerBar = MakeRectObject(*panel, "timerBar", {0.0f, 0.0f}, {300.0f, 24.0f});
-        boost->timerProgressBar = AddImage(*MakeStretchedObject(*boost->timerBar, "fill"), "art/rewards/timer-bar.svg");
-        boost->timerText = AddLabel(*MakeRectObject(*panel, "clock", {0.0f, 60.0f}, {300.0f, 40.0f}), "", 26.0f);
-        boost->durationOverlay = AddLabel(*MakeRectObject(*root, "iconClock", {300.0f, 600.0f}, {120.0f, 30.0f}), "", 20.0f);
+        boost = areas->Boost();
+        EXPECT_NE(boost, nullptr) << "the shipped reward records were read";
         boost->iconAnimator = [this](bool active) { iconStates.push_back(active); };
         return *boost;
     }
@@ -135,7 +130,7 @@ TEST_F(FreeMultiplierTest, AddedTimeIsSavedAtOnce) {
     AddBoost();
     Frames(1);
     boost->AddMultiplier(7'200);
-    const std::string saved = store->GetString("localSave");
+    const std::string saved = areas->Store().GetString("localSave");
     EXPECT_THAT(saved, ::testing::HasSubstr("\"multiplierTimeRemainings\":7200"));
     EXPECT_THAT(saved, ::testing::HasSubstr("\"multiplierTimeTotals\":7200"));
 }

@@ -1,17 +1,16 @@
 #pragma once
-// A live headless scene for the welcome-back screen, the shop and the x3 boost: the game state
-// service on the shipped records over a store in a temporary folder, the coin shower, and a
-// welcome-back screen laid out the way the play scene lays it (its panel and result panel on one
-// pop-up stack, the phone's stack beside it, the money displays and a top bar), with its reactions
-// wired as the scene wires them.
+// A live headless scene for the welcome-back screen, the shop and the x3 boost, made by the play
+// scene's own area builders over the shipped data: the game state service over a store in a
+// temporary folder, the header and the footer, the pop-up stacks, the shop's, the boost's and the
+// welcome back's panels, the notices, the coin shower and the ad layer on the test network.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
 #include "economy/DataManagerComponent.h"
 #include "economy/GameData.h"
 #include "notation/CurrencyDisplay.h"
 #include "platform/Clock.h"
-#include "platform/PreferenceStore.h"
-#include "support/TempFolder.h"
+#include "platform/services/TestAdNetwork.h"
+#include "support/PlayAreasFixture.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -38,19 +37,36 @@ protected:
     static constexpr double kFrame = 1.0 / 60.0;
 
     RewardsSceneTest() {
-        store = PreferenceStore::Open(folder.Path() / "prefs.sqlite");
         auto scene = std::make_unique<Scene>("play");
         root = &scene->root();
         AddCanvas(*root);
-        std::string error;
-        std::optional<GameData> game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
-        EXPECT_TRUE(game.has_value()) << error;
-        // Listed first, as in the play scene: it loads before anything else starts.
-        services = root->AddChild("services");
-        data = services->AddComponent<DataManagerComponent>(*store, clock, std::move(*game));
-        coins = services->AddComponent<ParticleScript>();
+        areas.emplace(*root, ShippedData());
+        services = &areas->Layers().services;
+        data = &areas->Data().data;
+        // The footer, the shop's and the boost's panels, the welcome back's panels on its stack
+        // beside the phone's, as the layout steps make them; then the coin shower, wired as the
+        // scene wires it. The shop, the boost and the welcome back are wired by the tests.
+        areas->Footer();
+        areas->ShopLayout();
+        areas->BoostLayout();
+        const WelcomePanels& panels = areas->WelcomeLayout();
+        stack = &areas->Stacks().welcome;
+        panelItem = &panels.welcome;
+        resultItem = &panels.multiply;
+        phone = &areas->Stacks().phoneUI;
+        topBar = &areas->Layers().header;
+        coins = &areas->Particles();
+        // Something to show on the phone's stack, as the tutorial's phone would.
+        SceneObject* phoneScreen = MakeRectObject(phone->Layer(), "screen", {0.0f, 0.0f}, {500.0f, 900.0f});
+        phoneItem = phoneScreen->AddComponent<PopUpItem>();
+        phoneScreen->SetActive(false);
         engine.SetScene(std::move(scene));
         Frames(1);
+    }
+    // The scene goes before the areas' store and handles.
+    ~RewardsSceneTest() override {
+        engine.SetScene(nullptr);
+        engine.Step(kFrame);
     }
 
     DataManager& Data() const { return *data->manager(); }
@@ -77,50 +93,13 @@ protected:
         return display;
     }
 
-    // The welcome-back screen, added to the running scene (it starts with the next frame). Its
-    // reactions are wired as the play scene wires them and counted.
+    // The welcome back's controller, wired by the scene's own builder into the running scene (it
+    // starts with the next frame); its reactions are also counted here.
     WelcomeBackUIManager& AddWelcome() {
-        SceneObject* stackLayer = MakeStretchedObject(*root, "welcomeStack");
-        stack = root->AddChild("welcomeStack-manager")->AddComponent<PopUpManager>();
-        stack->layer = stackLayer;
-        SceneObject* panel = MakeRectObject(*stackLayer, "welcome", {0.0f, 0.0f}, {620.0f, 820.0f});
-        panelItem = panel->AddComponent<PopUpItem>();
-        SceneObject* result = MakeRectObject(*stackLayer, "result", {0.0f, 0.0f}, {620.0f, 600.0f});
-        resultItem = result->AddComponent<PopUpItem>();
-        panel->SetActive(false);
-        result->SetActive(false);
-        stackLayer->SetActive(false);
-        SceneObject* phoneLayer = MakeStretchedObject(*root, "phoneStack");
-        phone = root->AddChild("phoneStack-manager")->AddComponent<PopUpManager>();
-        phone->layer = phoneLayer;
-        SceneObject* phoneScreen = MakeRectObject(*phoneLayer, "screen", {0.0f, 0.0f}, {500.0f, 900.0f});
-        phoneItem = phoneScreen->AddComponent<PopUpItem>();
-        phoneScreen->SetActive(false);
-        phoneLayer->SetActive(false);
-        topBar = MakeRectObject(*root, "topBar", {0.0f, 600.0f}, {720.0f, 80.0f});
-
-        welcome = services->AddComponent<WelcomeBackUIManager>();
-        welcome->welcomeBackUI = panel;
-        welcome->multiplyPopUp = result;
-        welcome->timeText = AddLabel(*MakeRectObject(*panel, "time", {0.0f, 300.0f}, {500.0f, 50.0f}), "", 30.0f);
-        welcome->moneyText = AddDisplay(*panel, "money", {0.0f, 200.0f});
-        welcome->moneyTextX2 = AddDisplay(*panel, "moneyX2", {0.0f, 0.0f});
-        welcome->moneyTextX5 = AddDisplay(*panel, "moneyX5", {0.0f, -200.0f});
-        welcome->moneyResultText = AddDisplay(*result, "total", {0.0f, 0.0f});
-        welcome->parentPopUp = stack;
-        welcome->phoneUIPopUp = phone;
-        welcome->topBar = topBar;
-        welcome->particleScript = coins;
-        welcome->diamondCost = 15;
-        welcome->onHasSaveReaction.Connect([this] {
-            ++offers;
-            stack->ShowPopUp(panelItem);
-            welcome->SetWelcomeText();
-        });
-        welcome->onMultiplySuccess.Connect([this] {
-            ++multiplied;
-            stack->ShowPopUp(resultItem);
-        });
+        welcome = areas->WireWelcome();
+        EXPECT_NE(welcome, nullptr) << "the shipped reward records were read";
+        welcome->onHasSaveReaction.Connect([this] { ++offers; });
+        welcome->onMultiplySuccess.Connect([this] { ++multiplied; });
         welcome->OnDiamondNotEnough.Connect([this] { ++diamondsShort; });
         welcome->onNotFinishWatchAd.Connect([this] { ++notFinished; });
         welcome->onBeginWatchAd.Connect([this] { ++adsBegun; });
@@ -130,19 +109,23 @@ protected:
     // Long enough for the panel's leave (0.1 s delay + 0.1 s) and any stack slide to end.
     void Settle() { Seconds(0.5); }
 
-    TempFolder folder;
-    std::unique_ptr<PreferenceStore> store;
-    ManualClock clock{1'800'000'000};
-    GameEvent resumed{"OnApplicationResumeEvent"}; // outlives the scene's listeners
+    // The shipped data; the test network never fills, so no advertisement starts by itself.
+    static PlayAreasSetup ShippedData() {
+        PlayAreasSetup setup;
+        setup.settings.testAds.fill = TestAdFill::Fails;
+        return setup;
+    }
+
     Engine engine;
     Input input;
     UiSystem ui{engine, input, nullptr};
+    std::optional<PlayAreasFixture> areas;
     SceneObject* root = nullptr;
     SceneObject* services = nullptr;
     DataManagerComponent* data = nullptr;
     ParticleScript* coins = nullptr;
 
-    // The welcome-back screen's parts, once AddWelcome has run.
+    // The welcome back's parts; its controller once AddWelcome has run.
     WelcomeBackUIManager* welcome = nullptr;
     PopUpManager* stack = nullptr;
     PopUpItem* panelItem = nullptr;

@@ -17,41 +17,41 @@
 namespace lumo::test {
 namespace {
 
+// The shop as the scene wires it, on the shipped offers: its first profit card sells one hour for
+// 10 diamonds, its first multiplier card a factor for 300.
 class ShopTest : public RewardsSceneTest {
 protected:
     ShopTest() {
-        SceneObject* panel = MakeRectObject(*root, "shop", {0.0f, 0.0f}, {720.0f, 1000.0f});
-        shop = panel->AddComponent<ShopManager>();
-        shop->totalPaidMultiplierText = AddLabel(*MakeRectObject(*panel, "total", {0.0f, 400.0f}, {200.0f, 50.0f}), "", 30.0f);
-        shop->profitText = AddDisplay(*panel, "bought", {0.0f, 300.0f});
-        shop->OnDiamondNotEnough = &diamondsShortEvent;
+        const ShopHandles& handles = areas->Shop();
+        shop = &handles.shop;
+        headerCounter = &handles.headerCounter;
+        EXPECT_FALSE(handles.profitItems.empty());
+        EXPECT_FALSE(handles.multiplierItems.empty());
+        if (!handles.profitItems.empty()) profitItem = handles.profitItems.front();
+        if (!handles.multiplierItems.empty()) multiplierItem = handles.multiplierItems.front();
         shop->OnGotProfit.Connect([this] { ++gotProfit; });
+        // The builder points the shop at the scene's diamonds-short event.
+        diamondsShortEvent = &areas->Ads().diamondsShort;
+        EXPECT_EQ(shop->OnDiamondNotEnough, diamondsShortEvent);
         shortListener.response.Connect([this] { ++shortNotices; });
-        diamondsShortEvent.RegisterListener(&shortListener);
-
-        SceneObject* card = MakeRectObject(*panel, "profit-1h", {-180.0f, 0.0f}, {300.0f, 360.0f});
-        profitItem = card->AddComponent<ProfitShopItem>();
-        profitItem->profitInSeconds = 3'600;
-        profitItem->itemPrice = 10;
-        profitItem->itemHeaderText = AddLabel(*MakeRectObject(*card, "header", {0.0f, 140.0f}, {280.0f, 50.0f}), "", 26.0f);
-        profitItem->itemPriceText = AddLabel(*MakeRectObject(*card, "price", {0.0f, -140.0f}, {280.0f, 50.0f}), "", 26.0f);
-        profitItem->itemProfitText = AddDisplay(*card, "amount", {0.0f, 0.0f});
-
-        SceneObject* other = MakeRectObject(*panel, "multiplier-2", {180.0f, 0.0f}, {300.0f, 360.0f});
-        multiplierItem = other->AddComponent<MultiplierShopItem>();
-        multiplierItem->itemPrice = 300;
-        multiplierItem->multiplierIcon = "art/rewards/shop-multiplier.svg";
-        multiplierItem->itemHeaderText = AddLabel(*MakeRectObject(*other, "header", {0.0f, 140.0f}, {280.0f, 80.0f}), "", 26.0f);
-        multiplierItem->itemPriceText = AddLabel(*MakeRectObject(*other, "price", {0.0f, -140.0f}, {280.0f, 50.0f}), "", 26.0f);
-        multiplierItem->itemMultiplierImage = AddImage(*MakeRectObject(*other, "picture", {}, {120.0f, 120.0f}), "");
+        diamondsShortEvent->RegisterListener(&shortListener);
     }
-    ~ShopTest() override { diamondsShortEvent.UnregisterListener(&shortListener); }
+    ~ShopTest() override { diamondsShortEvent->UnregisterListener(&shortListener); }
+
+    void SetUp() override {
+        ASSERT_NE(profitItem, nullptr);
+        ASSERT_NE(multiplierItem, nullptr);
+        ASSERT_EQ(profitItem->profitInSeconds, 3'600);
+        ASSERT_EQ(profitItem->itemPrice, 10);
+        ASSERT_EQ(multiplierItem->itemPrice, 300);
+    }
 
     Floor& FirstFloor() const { return *Data().localSave.floors.front(); }
 
     GameEventListener shortListener; // outside the scene: hears the event while it lives
-    GameEvent diamondsShortEvent{"OnDiamondNotEnough"};
+    GameEvent* diamondsShortEvent = nullptr;
     ShopManager* shop = nullptr;
+    DiamondManager* headerCounter = nullptr;
     ProfitShopItem* profitItem = nullptr;
     MultiplierShopItem* multiplierItem = nullptr;
     int gotProfit = 0;
@@ -153,11 +153,9 @@ TEST_F(ShopTest, AMultiplierCardShowsItsHeaderPriceAndPicture) {
 }
 
 TEST_F(ShopTest, TheDiamondCounterShowsPlainDigitsAndOnlyRefreshes) {
+    // The header's counter, wired into the running scene by the fixture: it starts with this frame.
     Data().localSave.ownedDiamond = 1'234'567;
-    SceneObject* holder = MakeRectObject(*root, "diamonds", {0.0f, 600.0f}, {200.0f, 60.0f});
-    auto* counter = holder->AddComponent<DiamondManager>();
-    counter->diamondLayout = holder;
-    counter->diamondText = AddLabel(*MakeRectObject(*holder, "text", {}, {200.0f, 60.0f}), "", 30.0f);
+    DiamondManager* counter = headerCounter;
     Frames(1);
     EXPECT_EQ(counter->diamondText->text(), "1234567") << "shown as it starts, without grouping";
 

@@ -263,7 +263,8 @@ TEST_F(SpinnerPrizeTest, ThePanelDescribesTheDrawnPrize) {
     const Case cases[] = {
         {SpinRewardType::Diamond, "art/rewards/diamond-big.svg", "", "Berlian", false},
         {SpinRewardType::Profit, "art/rewards/slice-icon-money.svg", "Profit selama %d jam sebesar", "", true},
-        {SpinRewardType::Multiplier, "art/rewards/slice-icon-boost.svg", "3X Profit selama ", "Jam", false},
+        // The scene shows the boost's own picture for a boost prize.
+        {SpinRewardType::Multiplier, "art/rewards/boost-x3.svg", "3X Profit selama ", "Jam", false},
     };
     Launch();
     MakeTowerEarn(10);

@@ -4,7 +4,7 @@
 
 #include "support/FakeTutorial.h"
 #include "services/GameEvent.h"
-#include "services/RewardedAdRequest.h"
+#include "services/AdsLoader.h"
 
 #include <string>
 #include <vector>
@@ -34,6 +34,8 @@ const std::vector<OfferCase> kOfferCases = {
 TEST_F(WelcomeBackTest, StartOffersTheScreenOnlyWhenEarningsWaitAndAlwaysFinishesTheCheck) {
     for (const OfferCase& c : kOfferCases) {
         SCOPED_TRACE(c.what);
+        // Each case needs a controller that has not started yet: the last one goes, the builder
+        // wires a new one.
         if (welcome != nullptr) welcome->object().DestroyComponent(welcome);
         offers = 0;
         ComeBack(c.secondsAway, c.earned, c.saved);
@@ -53,9 +55,12 @@ TEST_F(WelcomeBackTest, StartOffersTheScreenOnlyWhenEarningsWaitAndAlwaysFinishe
 TEST_F(WelcomeBackTest, TheResumeEventOffersByTheSameRuleUnlessTheTutorialIsShownAndAlwaysAnswers) {
     ComeBack(0, 0.0);
     AddWelcome();
-    // Listeners subscribe as they become active: the scene sets the event first.
+    // The tower's resume, as the scene's events raise it. Listeners subscribe as they become
+    // active, and the builder sets the event after adding the controller to this running scene:
+    // it subscribes again, as it would have on the scene's start.
+    GameEvent& resumed = areas->Ads().resume;
+    ASSERT_EQ(welcome->gameEvent, &resumed);
     welcome->SetEnabled(false);
-    welcome->gameEvent = &resumed;
     welcome->SetEnabled(true);
     bool tutorialShown = false;
     welcome->tutorialCanvasShown = [&] { return tutorialShown; };
@@ -183,17 +188,16 @@ TEST_F(WelcomeBackTest, TimesFiveIsGrantedOnlyWhenTheCloseFollowsAReward) {
     };
     ComeBack(7'200, 1'000.0);
     AddWelcome();
-    // The screen's own request, with its reactions as the play scene connects them.
-    RewardedAdRequest* request = services->AddComponent<RewardedAdRequest>();
-    request->onRewardedObtained.Connect([this] { welcome->GetRewardFromAd(); });
-    request->onAdClose.Connect([this] { welcome->CloseAd(); });
     welcome->rewardedAdLoaded = [] { return true; };
-    // The network shows the advertisement later, after the request, and reports in this order.
-    const auto play = [request](AdEnding ending) {
-        request->OnStart();
-        if (ending == AdEnding::Rewarded) request->OnObtained();
-        request->OnClose();
-        if (ending == AdEnding::RewardAfterClose) request->OnObtained();
+    // Asking hands the screen's own request to the ad loader; the network shows the advertisement
+    // later and reports to the loader in this order.
+    const auto play = [](AdEnding ending) {
+        AdsLoader* loader = AdsLoader::Instance();
+        ASSERT_NE(loader, nullptr);
+        loader->OnRewardedAdStart();
+        if (ending == AdEnding::Rewarded) loader->OnRewardedAdObtained();
+        loader->OnRewarardedAdClosed();
+        if (ending == AdEnding::RewardAfterClose) loader->OnRewardedAdObtained();
     };
     Frames(1);
 

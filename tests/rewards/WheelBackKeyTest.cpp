@@ -1,4 +1,4 @@
-// What the back key asks of the wheel, through its adapter on the play screen's wheel: the panels
+// What the back key asks of the wheel, through the adapter the scene's builder puts on the wheel: the panels
 // it reports, the prize it takes (and the prize panel it puts away), and the wheel it turns back.
 #include "WheelFixture.h"
 #include "presentation/BackButtonManager.h"
@@ -9,18 +9,18 @@ namespace {
 
 class WheelBackKeyTest : public WheelTest {
 protected:
+    // The adapter is the one the scene's builder put on the header's wheel button.
     void SetUp() override {
         Launch();
+        ASSERT_NE(backKey, nullptr);
+        adapter = backKey;
         SceneObject& root = run->engine.scene()->root();
-        adapter = root.AddChild("wheelButtonKey")->AddComponent<WheelBackKey>();
-        adapter->spinner = wheel;
-        adapter->prize = wheel->rewardPopUp;
         back = root.AddChild("backKey")->AddComponent<BackButtonManager>();
         back->spinnerManager = adapter;
         Frames(1);
     }
 
-    WheelBackKey* adapter = nullptr;
+    SpinnerTarget* adapter = nullptr;
     BackButtonManager* back = nullptr;
 };
 

@@ -1,10 +1,11 @@
 #pragma once
-// A headless lucky wheel the way the play scene lays it out: the game state service over a store
-// in a temporary folder, the sound effects on a recording audio device, the wheel panel with its
-// two kinematic wheels (eight pins tagged "Pin" at the slice borders and untagged bumps between
-// them on the pin wheel), the pointer at the top, the buttons and the prize panel, the diamond
-// counter, the x3 boost and a coin shower, and the advertisement chain over the built-in test ad
-// network (adapter -> ad-channel events -> AdsLoader -> the wheel's own request).
+// A headless lucky wheel made by the play scene's own area builders over the shipped data: the
+// game state service over a store in a temporary folder, the wheel panel on the global stack with
+// its two kinematic wheels (the scene's eight pins tagged "Pin" at the slice borders, and the
+// test's untagged bumps between them on the pin wheel), the pointer at the top, the buttons and
+// the prize panel, the header's diamond counter, the x3 boost, the coin shower and the ad layer
+// over the built-in test ad network (adapter -> ad-channel events -> AdsLoader -> the wheel's own
+// request), all wired as the scene wires them; the sound effects play on a recording device.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
 #include "economy/DataManagerComponent.h"
@@ -14,6 +15,7 @@
 #include "notation/CurrencyDisplay.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
+#include "support/PlayAreasFixture.h"
 #include "support/TempFolder.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/audio/Oscillator.h"
@@ -27,6 +29,8 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
 #include "presentation/ParticleScript.h"
+#include "presentation/PopUpItem.h"
+#include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
 #include "rewards/DiamondManager.h"
 #include "rewards/FreeMultiplierManager.h"
@@ -52,10 +56,6 @@
 
 namespace lumo::test {
 
-inline constexpr float kWheelRadius = 250.0f;
-inline constexpr float kPinRadius = 10.0f;
-inline constexpr float kPointerRadius = 8.0f;
-
 // Degrees from `to` to `from`, folded into (-180, 180].
 inline float AngleBetween(float from, float to) {
     float d = std::fmod(from - to, 360.0f);
@@ -66,17 +66,19 @@ inline float AngleBetween(float from, float to) {
 
 class WheelTest : public ::testing::Test {
 protected:
-    // Everything one start of the play screen owns; a new start makes a new one.
-    // The events and the network outlive the scene, whose listeners and adapter let go of them.
+    // Everything one start of the play screen owns; a new start makes a new one. The network
+    // outlives the engine; the scene ends before the areas it was built from.
     struct Run {
         explicit Run(TestAdBehaviour behaviour) : ads(behaviour) { engine.AddSystem(&ads); }
-        ~Run() { engine.RemoveSystem(&ads); }
-        MobileAdsGameEvent opening{"rewardedOpening"};
-        MobileAdsGameEvent earned{"userEarnedReward"};
-        MobileAdsGameEvent closed{"rewardedClosed"};
+        ~Run() {
+            engine.SetScene(nullptr);
+            engine.Step(0.02);
+            engine.RemoveSystem(&ads);
+        }
         TestAdNetwork ads;
         Engine engine;
         PhysicsWorld physics{engine}; // made after the engine, so it goes first
+        std::optional<PlayAreasFixture> areas;
     };
 
     WheelTest() {
@@ -90,17 +92,19 @@ protected:
     ~WheelTest() override { run.reset(); }
 
     // Builds and starts the screen; the store and the clock carry over from an earlier start.
+    // The wheel's panel is opened on its stack, as the header's wheel button opens it.
     void Launch() {
         run.reset();
         run = std::make_unique<Run>(adBehaviour);
-        std::string error;
-        std::optional<GameData> game = GameData::Load(LUMO_TEST_DATA_DIR, &error);
-        ASSERT_TRUE(game.has_value()) << error;
         auto scene = std::make_unique<Scene>("play");
-        BuildScene(scene->root(), std::move(*game));
+        AddCanvas(scene->root());
+        run->areas.emplace(scene->root(), ShippedScreen());
+        BuildScene(*run->areas);
         obtained = 0;
         run->engine.SetScene(std::move(scene));
         Frames(1);
+        run->areas->Stacks().global.ShowPopUp(&run->areas->WheelLayout().panel);
+        Seconds(0.5f); // the stack's slide ends
     }
 
     // Frames of exactly one fixed step each.
@@ -166,6 +170,7 @@ protected:
     DataManagerComponent* dataComponent = nullptr;
     SfxManager* sfx = nullptr;
     SpinnerManager* wheel = nullptr;
+    SpinnerTarget* backKey = nullptr;   // the wheel as the back key sees it
     SceneObject* panel = nullptr;
     SceneObject* pointer = nullptr;
     RewardedAdRequest* request = nullptr;
@@ -175,140 +180,60 @@ protected:
     int obtained = 0; // how often onRewardObtained fired
 
 private:
-    void BuildScene(SceneObject& root, GameData game) {
-        AddCanvas(root);
-        // The game state service first: it loads before anything else starts.
-        SceneObject* services = root.AddChild("services");
-        dataComponent = services->AddComponent<DataManagerComponent>(*store, clock, std::move(game));
-        sfx = services->AddComponent<SfxManager>(audio, *store);
+    // The shipped data, the store and the clock of this test, and the adapter on this start's
+    // test network.
+    PlayAreasSetup ShippedScreen() {
+        PlayAreasSetup setup;
+        setup.store = store.get();
+        setup.clock = &clock;
+        setup.primaryAds = &run->ads;
+        setup.settings.ads.AndroidAppId = "test-pub-1111222233334444~5555666677";
+        setup.settings.ads.AndroidRewardedAdUnitId = "test-pub-1111222233334444/1000000001";
+        setup.settings.ads.AndroidNonRewardedAdUnitId = "test-pub-1111222233334444/1000000002";
+        return setup;
+    }
+
+    // The layout the wheel stands on in the scene's order, the sound effects on the recording
+    // device, then the wheel's wiring.
+    void BuildScene(PlayAreasFixture& areas) {
+        dataComponent = &areas.Data().data;
+        areas.Header();
+        areas.Footer();
+        areas.Stacks();
+        areas.ShopLayout();
+        areas.BoostLayout();
+        const WheelPanel& layout = areas.WheelLayout();
+        panel = &layout.panel.object();
+        pointer = &layout.pointer;
+        AddBumps(layout.pinWheel.object());
+        sfx = areas.Layers().services.AddComponent<SfxManager>(audio, *store);
         sfx->spinnerStartSfx = AudioClip::FromSignal("start", Tone(Waveform::Sine, 440.0f, 0.05));
         sfx->spinnerTickSfx = AudioClip::FromSignal("tick", Tone(Waveform::Sine, 880.0f, 0.02));
         sfx->spinnerEndSfx = AudioClip::FromSignal("end", Tone(Waveform::Sine, 660.0f, 0.05));
         sfx->profitSfx = AudioClip::FromSignal("profit", Tone(Waveform::Sine, 520.0f, 2.0));
-        BuildAds(*services);
-        BuildRewards(root);
-        BuildWheel(root);
+        std::optional<WheelHandles> handles = areas.Wheel();
+        ASSERT_TRUE(handles.has_value()) << "the shipped wheel record was read";
+        wheel = &handles->spinner;
+        backKey = &handles->backKey;
+        request = &handles->request;
+        diamonds = &areas.Shop().headerCounter;
+        boost = areas.Boost();
+        coins = &areas.Particles();
+        wheel->onRewardObtained.Connect([this] { ++obtained; });
     }
 
-    void BuildAds(SceneObject& services) {
-        auto* loader = services.AddComponent<AdsLoader>();
-        AdsId ids;
-        ids.AndroidAppId = "test-pub-1111222233334444~5555666677";
-        ids.AndroidRewardedAdUnitId = "test-pub-1111222233334444/1000000001";
-        ids.AndroidNonRewardedAdUnitId = "test-pub-1111222233334444/1000000002";
-        auto* adapter = services.AddComponent<MobileAdsScript>(run->ads, ids);
-        adapter->rewardedOpeningEvent = &run->opening;
-        adapter->userEarnedRewardEvent = &run->earned;
-        adapter->rewardedClosedEvent = &run->closed;
-        const auto listen = [&services](MobileAdsGameEvent& event, std::function<void()> call) {
-            auto* listener = services.AddChild(event.name)->AddComponent<MobileAdsEventListener>();
-            listener->gameEvent = &event;
-            listener->response.Connect([call](const PrimaryAd*, const AdEventArgs&) { call(); });
-        };
-        listen(run->opening, [loader] { loader->OnRewardedAdStart(); });
-        listen(run->earned, [loader] { loader->OnRewardedAdObtained(); });
-        listen(run->closed, [loader] { loader->OnRewarardedAdClosed(); });
-    }
-
-    void BuildRewards(SceneObject& root) {
-        SceneObject* header = MakeRectObject(root, "header", {0.0f, 580.0f}, {720.0f, 120.0f});
-        diamonds = header->AddComponent<DiamondManager>();
-        diamonds->diamondText = AddLabel(*MakeRectObject(*header, "diamonds", {200.0f, 0.0f}, {100.0f, 40.0f}), "", 24.0f);
-        SceneObject* boostPanel = MakeRectObject(root, "boost", {0.0f, 0.0f}, {600.0f, 400.0f});
-        boost = boostPanel->AddComponent<FreeMultiplierManager>();
-        SceneObject* layer = MakeRectObject(root, "particles", {0.0f, 0.0f}, {720.0f, 1280.0f});
-        coins = layer->AddComponent<ParticleScript>();
-        coins->particleParent = layer;
-    }
-
-    void BuildWheel(SceneObject& root) {
-        // The controller sits on the header's wheel button, which stays while the panel is closed.
-        wheel = MakeRectObject(root, "wheelButton", {300.0f, 580.0f}, {88.0f, 88.0f})->AddComponent<SpinnerManager>();
-        panel = MakeRectObject(root, "wheelPanel", {0.0f, 0.0f}, {640.0f, 900.0f});
-        wheel->spinnerPopUp = panel;
-        BuildWheelBodies(*panel);
-        BuildControls(*panel);
-        BuildPrizePanel(root);
-        BuildSlices();
-        request = panel->AddComponent<RewardedAdRequest>();
-        wheel->ConnectAdRequest(*request);
-        wheel->onRewardObtained.Connect([this] {
-            ++obtained;
-            wheel->rewardPopUp->SetActive(true);
-        });
-        wheel->diamondManager = diamonds;
-        wheel->multiplierManager = boost;
-        wheel->particleScript = coins;
-    }
-
-    void BuildWheelBodies(SceneObject& parent) {
-        SceneObject* art = parent.AddChild("rewardWheel");
-        wheel->rewardWheel = art->AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
-        SceneObject* pins = parent.AddChild("rewardPinWheel");
-        wheel->rewardPinWheel = pins->AddComponent<Rigidbody2D>(BodyType2D::Kinematic);
-        wheel->rewardPinWheel->SetUseFullKinematicContacts(true);
+    // Untagged bumps between the scene's pins, on the pins' circle: the pointer must not click on
+    // them. (The circle's radius and the pins' collider are the scene's; the bumps are the test's.)
+    static void AddBumps(SceneObject& pinWheel) {
         for (int i = 0; i < 8; ++i) {
-            const auto at = [](float degrees) {
-                const float r = degrees * 3.14159265f / 180.0f;
-                return Vector3{kWheelRadius * std::cos(r), kWheelRadius * std::sin(r), 0.0f};
-            };
-            SceneObject* pin = pins->AddChild("pin" + std::to_string(i));
-            pin->SetLocalPosition(at(45.0f * static_cast<float>(i)));
-            pin->AddComponent<CircleCollider2D>(kPinRadius)->SetTag(SpinRewardPin::kPinTag);
-            // Bumps without the tag sit between the pins: the pointer must not click on them.
-            SceneObject* bump = pins->AddChild("bump" + std::to_string(i));
-            bump->SetLocalPosition(at(45.0f * static_cast<float>(i) + 22.5f));
-            bump->AddComponent<CircleCollider2D>(kPinRadius);
-        }
-        // The pointer stands alone at the top, its tip on the pins' circle.
-        pointer = parent.AddChild("pointer");
-        pointer->SetLocalPosition({0.0f, kWheelRadius, 0.0f});
-        pointer->AddComponent<CircleCollider2D>(kPointerRadius)->SetTag("Pointer");
-        pointer->AddComponent<SpinRewardPin>();
-    }
-
-    void BuildControls(SceneObject& parent) {
-        wheel->showAdsButton = MakeButton(parent, "showAds", {0.0f, -380.0f}, {240.0f, 88.0f}, "art/ui/button-ad.svg");
-        wheel->spinButton = MakeButton(parent, "spin", {0.0f, -380.0f}, {240.0f, 88.0f}, "art/ui/button-ad.svg");
-        wheel->timerButton = MakeRectObject(parent, "timerButton", {0.0f, -380.0f}, {240.0f, 88.0f});
-        wheel->timerText = AddLabel(*wheel->timerButton, "", 28.0f);
-        wheel->durationOverlay = AddLabel(*MakeRectObject(parent, "overlay", {0.0f, 0.0f}, {200.0f, 60.0f}), "", 32.0f);
-        wheel->labelText = AddLabel(*MakeRectObject(parent, "label", {0.0f, 400.0f}, {500.0f, 60.0f}), "", 36.0f);
-    }
-
-    void BuildPrizePanel(SceneObject& root) {
-        SceneObject* prize = MakeRectObject(root, "prize", {0.0f, 0.0f}, {500.0f, 500.0f});
-        wheel->rewardPopUp = prize;
-        wheel->rewardImage = AddImage(*MakeRectObject(*prize, "picture", {0.0f, 100.0f}, {120.0f, 120.0f}), "");
-        const auto text = [prize](const char* name, float y) {
-            return AddLabel(*MakeRectObject(*prize, name, {0.0f, y}, {400.0f, 40.0f}), "", 28.0f);
-        };
-        wheel->rewardDescriptionText = text("description", 0.0f);
-        wheel->rewardValueText = text("value", -50.0f);
-        wheel->rewardTypeText = text("type", -100.0f);
-        SceneObject* money = MakeRectObject(*prize, "money", {0.0f, -150.0f}, {300.0f, 40.0f});
-        wheel->rewardMoneyText = money->AddComponent<CurrencyDisplay>();
-        wheel->rewardMoneyText->mainText = AddLabel(*MakeRectObject(*money, "main", {-40.0f, 0.0f}, {200.0f, 40.0f}), "", 24.0f);
-        wheel->rewardMoneyText->notationText = AddLabel(*MakeRectObject(*money, "word", {100.0f, 0.0f}, {80.0f, 40.0f}), "", 20.0f);
-        wheel->diamondSprite = "art/rewards/diamond-big.svg";
-        wheel->profitSprite = "art/rewards/slice-icon-money.svg";
-        wheel->multiplierSprite = "art/rewards/slice-icon-boost.svg";
-        prize->SetActive(false);
-    }
-
-    void BuildSlices() {
-        SceneObject* art = &wheel->rewardWheel->object();
-        for (size_t i = 0; i < record.slices.size(); ++i) {
-            SceneObject* slice = art->AddChild("slice" + std::to_string(i));
-            auto* item = slice->AddComponent<SpinRewardItem>();
-            item->id = static_cast<int32_t>(i);
-            item->chance = record.slices[i].chance;
-            item->rewardType = record.slices[i].rewardType;
-            item->rewardValue = record.slices[i].rewardValue;
-            item->rewardText = AddLabel(*slice, "", 24.0f);
-            wheel->rewardItems.push_back(item);
+            const float r = (90.0f + 22.5f + 45.0f * static_cast<float>(i)) * 3.14159265f / 180.0f;
+            SceneObject* bump = pinWheel.AddChild("bump" + std::to_string(i));
+            bump->SetLocalPosition({kPinCircle * std::cos(r), kPinCircle * std::sin(r), 0.0f});
+            bump->AddComponent<CircleCollider2D>(kPinCollider);
         }
     }
+    static constexpr float kPinCircle = 246.0f;
+    static constexpr float kPinCollider = 11.0f;
 };
 
 } // namespace lumo::test

@@ -10,6 +10,7 @@
 #include "economy/FloorHost.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
+#include "support/FakeServices.h"
 #include "support/TempFolder.h"
 #include "platform/headless/HeadlessPlatform.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -29,27 +30,14 @@
 
 namespace lumo {
 
+using test::OnlineDevice;
+using test::RecordingUrlOpener;
+
 class AudioDevice;
 class DeviceStatus;
 class LocalNotificationService;
 
 constexpr int64_t kNow = 1'700'000'000;
-
-class RecordingUrlOpener final : public UrlOpener {
-public:
-    bool Open(const std::string& url) override {
-        opened.push_back(url);
-        return true;
-    }
-    std::vector<std::string> opened;
-};
-
-// A device with a network route, so advertisements are offered.
-class OnlineDevice final : public DeviceStatus {
-public:
-    std::optional<float> BatteryLevel() const override { return std::nullopt; }
-    bool HasInternetRoute() const override { return true; }
-};
 
 // The shipped settings (identifiers, load delay, countdown) with the test network in `fill` mode.
 inline GameSettings ShippedSettings(TestAdFill fill = TestAdFill::Fills, bool closableEarly = false) {

@@ -12,6 +12,7 @@
 #include "presentation/SfxManager.h"
 #include "presentation/SplitBar.h"
 #include "services/RewardedAdFlag.h"
+#include "support/FakeServices.h"
 #include "tower/FloorManager.h"
 #include "tower/TowerManager.h"
 #include "platform/ui/Button.h"
@@ -27,12 +28,7 @@
 namespace lumo {
 namespace {
 
-class FakeRewardedAdFlag final : public RewardedAdFlag {
-public:
-    bool IsAfterShowingRewardedAd() const override { return raised; }
-    void ClearAfterShowingRewardedAd() override { raised = false; }
-    bool raised = false;
-};
+using test::FakeRewardedAdFlag;
 
 class PlaySceneRulesTest : public ::testing::Test {
 protected:

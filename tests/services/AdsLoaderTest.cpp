@@ -189,7 +189,8 @@ protected:
 TEST_F(NotReadyTest, StillLoading) { ExpectOnlyNotReady(); }
 
 TEST_F(NotReadyTest, NoAdapterInTheScene) {
-    ads->object().Destroy();
+    // The adapter shares the services object with the rest of the scene: only it goes.
+    ads->object().DestroyComponent(ads);
     Frame();
     ASSERT_EQ(MobileAdsScript::Instance(), nullptr);
     ExpectOnlyNotReady();

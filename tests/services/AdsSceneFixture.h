@@ -1,13 +1,15 @@
 #pragma once
-// The advertisement layer as the play scene wires it, on the test network: a MobileAdsScript with
-// its eleven events, an AdsLoader, and listeners on the adapter's events that call the loader's
-// outcomes. A feature's request records what it hears in `heard`.
+// The advertisement layer as the play scene's own builder wires it, on the test network: a
+// MobileAdsScript with its eleven events, an AdsLoader, and listeners on the adapter's events that
+// call the loader's outcomes. A feature's request records what it hears in `heard`.
 #include "support/AdsFixture.h"
+#include "support/PlayAreasFixture.h"
 #include "platform/scene/SceneObject.h"
 #include "services/AdsLoader.h"
 #include "services/MobileAdsEventListener.h"
 #include "services/MobileAdsGameEvent.h"
 #include "services/MobileAdsScript.h"
+#include "services/SceneEvents.h"
 #include "services/RewardedAdRequest.h"
 #include "services/VideoAdRequest.h"
 
@@ -28,22 +30,23 @@ inline AdsId ShippedLikeIds() {
 
 class AdsSceneFixture : public AdsFixture {
 protected:
-    explicit AdsSceneFixture(TestAdBehaviour behaviour = Quick()) : AdsFixture(std::move(behaviour)) {
-        ads = root().AddChild("ads")->AddComponent<MobileAdsScript>(network, ShippedLikeIds());
-        SceneObject* routing = root().AddChild("ads loader");
-        loader = routing->AddComponent<AdsLoader>();
-        WireEvents();
-        WireLoader(*routing);
-        SceneObject* feature = root().AddChild("feature");
+    // The play scene's ad layer, built by its own builder into a fresh scene that replaces the
+    // bare one (so every listener registers with its event as the scene starts): the adapter on
+    // this fixture's network; the second network's manager keeps a test network of its own.
+    explicit AdsSceneFixture(TestAdBehaviour behaviour = Quick())
+        : AdsFixture(std::move(behaviour)), scene(std::make_unique<Scene>("play")), areas(Areas(*scene, network)),
+          handles(areas.Ads()), events(handles.events), ads(&handles.mobileAds), loader(&handles.loader) {
+        SceneObject* feature = scene->root().AddChild("feature");
         rewarded = AddRewardedRequest(*feature, "");
         video = feature->AddComponent<VideoAdRequest>();
         video->onAdStart.Connect([this] { heard.push_back("start"); });
         video->onLeavingApp.Connect([this] { heard.push_back("left"); });
         video->onAdClose.Connect([this] { heard.push_back("close"); });
         video->onAdNotReady.Connect([this] { heard.push_back("notReady"); });
+        engine.SetScene(std::move(scene));
         Frame(); // the adapter starts: both formats begin to load
     }
-    // The scene goes first: its listeners let go of the events this fixture owns.
+    // The scene goes first: its components hold the areas' store and events.
     ~AdsSceneFixture() override { EndScene(); }
 
     RewardedAdRequest* AddRewardedRequest(SceneObject& on, std::string who) {
@@ -62,48 +65,36 @@ protected:
         Frame();
     }
 
-    MobileAdsGameEvent rewardedLoadedEvent{"rewardedLoaded"}, rewardedFailedToLoadEvent{"rewardedFailedToLoad"},
-        rewardedFailedToShowEvent{"rewardedFailedToShow"}, rewardedOpeningEvent{"rewardedOpening"},
-        rewardedClosedEvent{"rewardedClosed"}, userEarnedRewardEvent{"userEarnedReward"},
-        videoLoadedEvent{"videoLoaded"}, videoFailedToLoadEvent{"videoFailedToLoad"},
-        videoOpeningEvent{"videoOpening"}, videoClosedEvent{"videoClosed"}, videoLeaveAppEvent{"videoLeaveApp"};
+private:
+    std::unique_ptr<Scene> scene; // until the engine takes it
+
+    static test::PlayAreasFixture Areas(Scene& built, TestAdNetwork& network) {
+        AddCanvas(built.root());
+        test::PlayAreasSetup setup;
+        setup.settings.ads = ShippedLikeIds();
+        setup.primaryAds = &network;
+        return test::PlayAreasFixture(built.root(), std::move(setup));
+    }
+
+protected:
+    test::PlayAreasFixture areas;
+    const AdsHandles& handles;
+    SceneEvents& events; // the adapter's eleven events among the game's
+    MobileAdsGameEvent &rewardedLoadedEvent = events.rewardedLoadedEvent,
+                       &rewardedFailedToLoadEvent = events.rewardedFailedToLoadEvent,
+                       &rewardedFailedToShowEvent = events.rewardedFailedToShowEvent,
+                       &rewardedOpeningEvent = events.rewardedOpeningEvent,
+                       &rewardedClosedEvent = events.rewardedClosedEvent,
+                       &userEarnedRewardEvent = events.userEarnedRewardEvent,
+                       &videoLoadedEvent = events.videoLoadedEvent,
+                       &videoFailedToLoadEvent = events.videoFailedToLoadEvent,
+                       &videoOpeningEvent = events.videoOpeningEvent, &videoClosedEvent = events.videoClosedEvent,
+                       &videoLeaveAppEvent = events.videoLeaveAppEvent;
     MobileAdsScript* ads = nullptr;
     AdsLoader* loader = nullptr;
     RewardedAdRequest* rewarded = nullptr;
     VideoAdRequest* video = nullptr;
     std::vector<std::string> heard;
-
-private:
-    void WireEvents() {
-        ads->rewardedLoadedEvent = &rewardedLoadedEvent;
-        ads->rewardedFailedToLoadEvent = &rewardedFailedToLoadEvent;
-        ads->rewardedFailedToShowEvent = &rewardedFailedToShowEvent;
-        ads->rewardedOpeningEvent = &rewardedOpeningEvent;
-        ads->rewardedClosedEvent = &rewardedClosedEvent;
-        ads->userEarnedRewardEvent = &userEarnedRewardEvent;
-        ads->videoLoadedEvent = &videoLoadedEvent;
-        ads->videoFailedToLoadEvent = &videoFailedToLoadEvent;
-        ads->videoOpeningEvent = &videoOpeningEvent;
-        ads->videoClosedEvent = &videoClosedEvent;
-        ads->videoLeaveAppEvent = &videoLeaveAppEvent;
-    }
-    void Listen(SceneObject& on, MobileAdsGameEvent& event, void (AdsLoader::*outcome)()) {
-        auto* listener = on.AddComponent<MobileAdsEventListener>();
-        listener->gameEvent = &event;
-        listener->response.Connect([target = loader, outcome](const PrimaryAd*, const AdEventArgs&) { (target->*outcome)(); });
-    }
-    void WireLoader(SceneObject& services) {
-        // Inactive while they are set up, so each registers with its event when it comes alive.
-        SceneObject& listeners = *services.AddChild("listeners");
-        listeners.SetActive(false);
-        Listen(listeners, rewardedOpeningEvent, &AdsLoader::OnRewardedAdStart);
-        Listen(listeners, userEarnedRewardEvent, &AdsLoader::OnRewardedAdObtained);
-        Listen(listeners, rewardedClosedEvent, &AdsLoader::OnRewarardedAdClosed);
-        Listen(listeners, videoOpeningEvent, &AdsLoader::OnVideoAdStart);
-        Listen(listeners, videoLeaveAppEvent, &AdsLoader::OnVideoLeavingApp);
-        Listen(listeners, videoClosedEvent, &AdsLoader::OnVideoAdClosed);
-        listeners.SetActive(true);
-    }
 };
 
 } // namespace lumo::testing

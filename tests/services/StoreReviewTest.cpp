@@ -2,7 +2,7 @@
 #include "platform/PreferenceStore.h"
 #include "support/TempFolder.h"
 #include "platform/scene/Engine.h"
-#include "platform/services/UrlOpener.h"
+#include "support/FakeServices.h"
 #include "services/StoreReviewScript.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +10,7 @@
 namespace lumo {
 namespace {
 
-class RecordingOpener final : public UrlOpener {
-public:
-    bool Open(const std::string& url) override { return opened.push_back(url), true; }
-    std::vector<std::string> opened;
-};
+using test::RecordingUrlOpener;
 
 class StoreReviewTest : public ::testing::Test {
 protected:
@@ -28,7 +24,7 @@ protected:
     }
     TempFolder folder;
     std::unique_ptr<PreferenceStore> store;
-    RecordingOpener opener;
+    RecordingUrlOpener opener;
     Engine engine;
     StoreReviewScript* review = nullptr;
     int shown = 0;

@@ -14,7 +14,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
-#include "services/RewardedAdFlag.h"
+#include "support/FakeServices.h"
 #include "tower/BaseManager.h"
 #include "tower/GlobalHostManager.h"
 #include "tower/HireGlobalHostButton.h"
@@ -28,18 +28,6 @@
 #include <set>
 
 namespace lumo::test {
-
-// One ad adapter's "back from a rewarded advertisement" flag.
-class AdFlagFake final : public RewardedAdFlag {
-public:
-    bool IsAfterShowingRewardedAd() const override { return raised; }
-    void ClearAfterShowingRewardedAd() override {
-        raised = false;
-        ++clears;
-    }
-    bool raised = false;
-    int clears = 0;
-};
 
 // The headless renderer with picture sizes a test may set; others are read from the shipped art.
 class SizedRenderer final : public NullRenderer {
@@ -158,7 +146,7 @@ protected:
     };
 
     FakeTutorial tutorial{FakeTutorial::Installed::Later};
-    AdFlagFake adFlags[2];
+    FakeRewardedAdFlag adFlags[2];
     Parts parts;
     std::unique_ptr<Run> run;
 
