@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Math.h"
+
 #include <filesystem>
 
 namespace lumo {
@@ -81,6 +83,9 @@ struct RenovationScreens {
 // the header's star read-out. The authored factors are read from the data folder first.
 class RenovationBuilder {
 public:
+    static constexpr Vector2 kMarkerSize{150.0f, 300.0f}; // one marker of the track
+    static constexpr Vector2 kTrackSize{600.0f, 300.0f};  // the track's scroll view on the screen
+
     // The star badge in the header: the star, and beside it "RATING" over the count.
     static Label& BuildRatingReadOut(SceneObject& header);
     static RenovationScreens Build(const std::filesystem::path& dataFolder, PopUpManager& footerTab,

@@ -137,16 +137,14 @@ SpecialTutorialStandIn& RenovationWiring::WireLowGainWarning(const RenovationWir
     return *warning;
 }
 
-// The screen's component sits on the services object, which is always active: it builds the
-// track in the first frame, before the screen is ever opened.
-PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
-                                              SpecialTutorialStandIn& warning) {
-    const RenovationPanel& panel = in.screens.panel;
-    auto* screen = in.holder.AddComponent<PrestigeManager>();
-    screen->ratingMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
+PrestigeManager& RenovationWiring::PlaceScreen(const RenovationScreens& screens, SceneObject& holder,
+                                               SpecialTutorialTarget* warning) {
+    const RenovationPanel& panel = screens.panel;
+    auto* screen = holder.AddComponent<PrestigeManager>();
+    screen->ratingMarkerTemplate = {RenovationBuilder::kMarkerSize, [](SceneObject& content) {
                                         return RenovationBuilder::BuildMarker(content, false);
                                     }};
-    screen->towerMarkerTemplate = {{150.0f, 300.0f}, [](SceneObject& content) {
+    screen->towerMarkerTemplate = {RenovationBuilder::kMarkerSize, [](SceneObject& content) {
                                        return RenovationBuilder::BuildMarker(content, true);
                                    }};
     screen->towerIcons = kTowerIcons;
@@ -161,7 +159,15 @@ PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, 
     screen->confirmPanel = &panel.confirm.panel;
     screen->confirmProfitSpeedText = &panel.confirm.profitSpeed;
     screen->confirmUpcomingRatingText = &panel.confirm.upcoming;
-    screen->specialTutorial = &warning;
+    screen->specialTutorial = warning;
+    return *screen;
+}
+
+// The screen on the services object, and what it refreshes together with the offer.
+PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
+                                              SpecialTutorialStandIn& warning) {
+    const RenovationPanel& panel = in.screens.panel;
+    PrestigeManager* screen = &PlaceScreen(in.screens, in.holder, &warning);
 
     // Everything on the screen that follows the stars and the money: the screen's own texts and
     // track, the run summary and the offer.

@@ -15,6 +15,7 @@ class PrestigeDebug;
 class PrestigeManager;
 class SceneObject;
 class SpecialTutorialStandIn;
+class SpecialTutorialTarget;
 class TowerManager;
 struct PopUpStacks;
 struct RenovationScene;
@@ -56,6 +57,12 @@ struct RenovationHandles {
 class RenovationWiring {
 public:
     static RenovationHandles Wire(const RenovationWiringInputs& in);
+    // The screen's component on `holder` (always active, so its Start builds the track in the first
+    // frame) with every field the screen's layout gives it: the marker templates, the version
+    // pictures, the track and its bars, the texts, the confirmation and the guide's low-gain
+    // warning (null: the warning is skipped). Its buttons and advertisement are left to Wire.
+    static PrestigeManager& PlaceScreen(const RenovationScreens& screens, SceneObject& holder,
+                                        SpecialTutorialTarget* warning);
 
 private:
     static SpecialTutorialStandIn& WireLowGainWarning(const RenovationWiringInputs& in);

@@ -5,13 +5,13 @@
 #include "platform/ui/UiBuilders.h"
 #include "support/FakeTutorial.h"
 #include "presentation/PopUpItem.h"
-#include "presentation/PopUpManager.h"
 #include "renovation/RatingDisplay.h"
 #include "renovation/ScreenFixture.h"
 #include "renovation/SpecialTutorialStandIn.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -29,6 +29,11 @@ protected:
     }
     float CurrentFill() const { return manager->currentPrestigeBar->fillAmount(); }
     float UpcomingFill() const { return manager->upcomingPrestigeBar->fillAmount(); }
+    // The box the screen centres the track in: what the track's view sits in.
+    float TrackBoxWidth() const { return track->object().parent()->RectSize().x; }
+    // The four bonuses' content (the origin and four markers) and the bar (all but the origin).
+    static constexpr float kContentWidth = 5 * kMarkerWidth;
+    static constexpr float kBarWidth = 4 * kMarkerWidth;
 };
 
 TEST_F(TrackTest, BuildMakesTheOriginThenOneMarkerPerRowAndHidesThePanelAgain) {
@@ -39,10 +44,11 @@ TEST_F(TrackTest, BuildMakesTheOriginThenOneMarkerPerRowAndHidesThePanelAgain) {
     for (size_t i = 1; i < 5; ++i) EXPECT_EQ(Marker(i).type, PrestigeMarkerType::RatingBonus) << i;
     EXPECT_EQ(Marker(4).ratingGoal, 200.0);
     EXPECT_EQ(track->content->Find("marker-4"), &Marker(4).object());
-    // Only the origin and the version row come from the tower template.
-    EXPECT_NE(Marker(0).object().FindChild(kTowerLook), nullptr);
-    EXPECT_EQ(Marker(1).object().FindChild(kTowerLook), nullptr);
-    EXPECT_NE(Marker(4).object().FindChild(kTowerLook), nullptr);
+    // Only the origin and the version row come from the tower template: they are the markers
+    // with the tower's picture, which the builder gives version markers alone.
+    EXPECT_NE(Marker(0).object().FindChild(kTowerPicture), nullptr);
+    EXPECT_EQ(Marker(1).object().FindChild(kTowerPicture), nullptr);
+    EXPECT_NE(Marker(4).object().FindChild(kTowerPicture), nullptr);
     EXPECT_FALSE(panel->activeSelf());
     EXPECT_FALSE(tabLayer->activeSelf());
     // A second start does not make a second track.
@@ -123,15 +129,18 @@ TEST_F(TrackTest, EmptyTableGivesOnlyTheOriginAndEmptyBars) {
     EXPECT_FLOAT_EQ(manager->prestigeBar->object().RectSize().x, 0.0f);
 }
 
+// The round badge the builder gives a bonus marker; a bonus row keeps it.
+const std::string kBadge = "art/renovation/marker-bg.svg";
+
 // What a row of each kind puts on its marker.
 struct KindCase {
     const char* name;
     std::string row;
     std::string iconName;
-    std::string iconText;
+    std::optional<std::string> iconText; // empty: the marker shows no effect text
     std::string icon;           // reached
     std::string disabledIcon;   // not reached
-    std::string background;     // "" when the template's is kept
+    std::string background;     // the builder's when the row chooses none
 };
 
 class MarkerKindTest : public ScreenTest, public ::testing::WithParamInterface<KindCase> {};
@@ -141,7 +150,12 @@ TEST_P(MarkerKindTest, RowKindSetsNameEffectAndIcons) {
     Build({c.row});
     const PrestigeMarker& marker = Marker(1);
     EXPECT_EQ(marker.iconName->text(), c.iconName);
-    EXPECT_EQ(marker.iconText->text(), c.iconText);
+    if (c.iconText) {
+        ASSERT_NE(marker.iconText, nullptr);
+        EXPECT_EQ(marker.iconText->text(), *c.iconText);
+    } else {
+        EXPECT_EQ(marker.iconText, nullptr);
+    }
     EXPECT_EQ(marker.markerIcon, c.icon);
     EXPECT_EQ(marker.disabledMarkerIcon, c.disabledIcon);
     EXPECT_EQ(marker.backround, c.background);
@@ -152,19 +166,20 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, MarkerKindTest,
     ::testing::Values(
         KindCase{"profitOneFloor", RatingRow(10, 1, 2, 2), "Studio 2", "PROFIT X2", "art/icons/floor-2.svg",
-                 "art/icons/floor-2-grey.svg", ""},
+                 "art/icons/floor-2-grey.svg", kBadge},
         KindCase{"profitAllFloors", RatingRow(150, 1, 0, 1.5), "SEMUA", "PROFIT X1.5",
-                 "art/renovation/bonus-profit.svg", "art/renovation/bonus-profit-off.svg", ""},
+                 "art/renovation/bonus-profit.svg", "art/renovation/bonus-profit-off.svg", kBadge},
         KindCase{"perStar", RatingRow(50, 2, 0, 0.005), "Pengganda tiap " + kStar, "+0.5%",
-                 "art/renovation/bonus-star.svg", "art/renovation/bonus-star-off.svg", ""},
+                 "art/renovation/bonus-star.svg", "art/renovation/bonus-star-off.svg", kBadge},
         KindCase{"levelsOneFloor", RatingRow(100, 3, 3, 10), "Studio 3", "+10 LEVEL", "art/icons/floor-3.svg",
-                 "art/icons/floor-3-grey.svg", ""},
+                 "art/icons/floor-3-grey.svg", kBadge},
         KindCase{"levelsAllFloors", RatingRow(100, 3, 0, 25), "SEMUA", "+25 LEVEL",
-                 "art/renovation/bonus-level.svg", "art/renovation/bonus-level-off.svg", ""},
-        // A version keeps the template's effect text and shows the version's picture.
-        KindCase{"version", RatingRow(500, 4, 0, 3), "LUMO. 3.0", "authored", "", "",
+                 "art/renovation/bonus-level.svg", "art/renovation/bonus-level-off.svg", kBadge},
+        // A version is given no effect: the version marker the builder makes has no effect text,
+        // only the version's picture (none when the row names a floor instead).
+        KindCase{"version", RatingRow(500, 4, 0, 3), "LUMO. 3.0", std::nullopt, "", "",
                  "art/renovation/tower-3.svg"},
-        KindCase{"versionNamingAFloor", RatingRow(500, 4, 1, 2), "Studio 1", "authored", "art/icons/floor-1.svg",
+        KindCase{"versionNamingAFloor", RatingRow(500, 4, 1, 2), "Studio 1", std::nullopt, "art/icons/floor-1.svg",
                  "art/icons/floor-1-grey.svg", ""}),
     [](const ::testing::TestParamInfo<KindCase>& param) { return std::string(param.param.name); });
 
@@ -178,8 +193,22 @@ TEST_F(ScreenTest, VersionMarkerTakesTheVersionsGreyPictureAndTheOriginTheFirst)
     EXPECT_EQ(Marker(1).iconBackground->sprite(), "art/renovation/tower-2-off.svg");
 }
 
+// The game's bonus marker with a goal read-out in two parts (number and notation word) added. The
+// builder's markers show their goal in one line only, so the two-part form the screen also writes
+// is checked on this template of the test's own.
+PrestigeMarker* BonusMarkerWithGoalDisplay(SceneObject& content) {
+    PrestigeMarker* marker = RenovationBuilder::BuildMarker(content, false);
+    SceneObject* goal = MakeRectObject(marker->object(), "goalDisplay", {0.0f, -150.0f}, {120.0f, 20.0f});
+    marker->ratingText = goal->AddComponent<RatingDisplay>();
+    marker->ratingText->mainText = AddLabel(*MakeRectObject(*goal, "main", {-20.0f, 0.0f}, {80.0f, 20.0f}), "", 16.0f);
+    marker->ratingText->notationText = AddLabel(*MakeRectObject(*goal, "word", {40.0f, 0.0f}, {40.0f, 20.0f}), "", 14.0f);
+    return marker;
+}
+
 TEST_F(ScreenTest, MarkerGoalsAreWrittenInBothForms) {
-    Build({RatingRow(25, 1, 1, 2), RatingRow(2500000, 1, 0, 3)});
+    Lay({RatingRow(25, 1, 1, 2), RatingRow(2500000, 1, 0, 3)});
+    manager->ratingMarkerTemplate.build = BonusMarkerWithGoalDisplay;
+    Frame();
     EXPECT_EQ(Marker(0).simpleRatingText->text(), kStar + " 0 ");
     EXPECT_EQ(Marker(1).simpleRatingText->text(), kStar + " 25 ");
     EXPECT_EQ(Marker(1).ratingText->mainText->text(), "25");
@@ -323,8 +352,10 @@ TEST_F(TrackTest, SetBarToCurrentCentresTheUpcomingEndAfterTheFrame) {
     SetRatings(0.0, 37.5);
     manager->UpdateDisplay();
     manager->SetBarToCurrent();
-    // W = 600, V = 400, B = 480: ((W - V - B) / 2 + B f) / (W - V).
-    const float expected = (-140.0f + 480.0f * UpcomingFill()) / 200.0f;
+    // Content W, box V, bar B: ((W - V - B) / 2 + B f) / (W - V).
+    const float scrollable = kContentWidth - TrackBoxWidth();
+    ASSERT_GT(scrollable, 0.0f) << "the four bonuses overflow the box";
+    const float expected = ((scrollable - kBarWidth) * 0.5f + kBarWidth * UpcomingFill()) / scrollable;
     EXPECT_NEAR(manager->requestedPosition(), expected, 1e-5f);
     EXPECT_FLOAT_EQ(track->horizontalNormalizedPosition(), 0.0f); // waits for the end of the frame
     Frame();
@@ -336,13 +367,23 @@ TEST_F(TrackTest, SetBarToCurrentBeyondTheEndIsClampedByTheTrack) {
     SetRatings(300.0, 150.0);
     manager->UpdateDisplay();
     manager->SetBarToCurrent();
-    EXPECT_NEAR(manager->requestedPosition(), 1.7f, 1e-5f);
+    // The bar's end (f = 1) centred lies past the track's end: (W - V + B) / (2 (W - V)) > 1.
+    const float scrollable = kContentWidth - TrackBoxWidth();
+    const float pastTheEnd = (scrollable + kBarWidth) / (2.0f * scrollable);
+    ASSERT_GT(pastTheEnd, 1.0f);
+    EXPECT_NEAR(manager->requestedPosition(), pastTheEnd, 1e-5f);
     Frame();
     EXPECT_FLOAT_EQ(track->horizontalNormalizedPosition(), 1.0f);
 }
 
 TEST_F(ScreenTest, SetBarToCurrentOnATrackThatFitsItsBoxStaysAtTheLeft) {
-    Build({RatingRow(10, 1, 1, 2), RatingRow(50, 1, 2, 2)}, 800.0f); // 360 of markers in 800
+    Build({RatingRow(10, 1, 1, 2), RatingRow(50, 1, 2, 2)});
+    // The builder's track sits in the screen's panel, the box the screen measures; widened here to
+    // 800 so its three markers fit with room to spare.
+    SceneObject& box = *track->object().parent();
+    box.MakeRect().sizeDelta.x += 800.0f - box.RectSize().x;
+    ASSERT_FLOAT_EQ(box.RectSize().x, 800.0f);
+    ASSERT_FLOAT_EQ(track->content->RectSize().x, 3 * kMarkerWidth);
     SetRatings(75.0, 75.0);
     manager->UpdateDisplay();
     manager->SetBarToCurrent();
@@ -351,33 +392,19 @@ TEST_F(ScreenTest, SetBarToCurrentOnATrackThatFitsItsBoxStaysAtTheLeft) {
     EXPECT_FLOAT_EQ(track->horizontalNormalizedPosition(), 0.0f);
 }
 
-// The renovate button with the stand-in warning behind it.
+// The renovate button with the stand-in warning behind it, on the child stack.
 class ConfirmPanelTest : public ScreenTest {
 protected:
     void SetUp() override {
         Build({RatingRow(10, 1, 1, 2)});
-        SceneObject* layer = MakeStretchedObject(*root, "childPopUp");
-        stack = layer->AddComponent<PopUpManager>();
-        SceneObject* warning = MakeRectObject(*layer, "lowGainWarning", {0.0f, 0.0f}, {500.0f, 300.0f});
-        notice = warning->AddComponent<PopUpItem>();
-        warning->SetActive(false);
-        layer->SetActive(false);
-        standIn = root->Find("services")->AddComponent<SpecialTutorialStandIn>();
-        standIn->popUp = stack;
-        standIn->notice = notice;
-        manager->specialTutorial = standIn;
-        Frame();
+        ASSERT_EQ(manager->specialTutorial, standIn);
     }
     void Refresh(double held, double next) {
         SetRatings(held, next);
         manager->UpdateDisplay();
     }
     bool PanelShown() const { return manager->confirmPanel->activeSelf(); }
-    bool WarningShown() const { return notice->object().activeInHierarchy(); }
-
-    PopUpManager* stack = nullptr;
-    PopUpItem* notice = nullptr;
-    SpecialTutorialStandIn* standIn = nullptr;
+    bool WarningShown() const { return warning->object().activeInHierarchy(); }
 };
 
 TEST_F(ConfirmPanelTest, LowGainWarnsOnceThenOpensThePanel) {

@@ -1,10 +1,11 @@
 #pragma once
-// The renovation screen's test bed: EconomyTest's small tower (three floors named "Studio N" with
-// floor icons) under a live headless scene holding the screen as the play scene lays it out: a
-// hidden tab layer with the hidden panel, a horizontal marker track of 120-wide markers in a box
-// 400 wide, the bar and its two fills inside the track, the texts and the confirmation panel. The
-// screen's manager sits on an always-active object, so its Start builds the track in the first frame.
-#include "support/EconomyFixture.h"
+// The renovation screen's test bed: the play scene's own renovation screen, laid out by its
+// builder on the pop-up stacks the play areas make and given its fields by the game's wiring,
+// over the economy fixture's small tower (three floors named "Studio N" with floor icons) and the
+// rating rows a test gives. The screen's manager sits on the always-active services object, so
+// its Start builds the track in the first frame; the guide's low-gain warning stands in on the
+// child stack as the scene has it, without its button.
+#include "economy/DataManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -14,25 +15,40 @@
 #include "platform/ui/UiSystem.h"
 #include "renovation/PrestigeManager.h"
 #include "renovation/PrestigeMarker.h"
+#include "renovation/SpecialTutorialStandIn.h"
+#include "scenes/RenovationBuilder.h"
+#include "support/PlayAreasFixture.h"
+
+#include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <optional>
 #include <string>
+
+namespace lumo {
+class PopUpItem;
+class PopUpManager;
+} // namespace lumo
 
 namespace lumo::test {
 
 // One row of the rating-upgrade table as JSON text.
 std::string RatingRow(double milestone, int type, int floororder, double effect);
 
-class ScreenTest : public EconomyTest {
+class ScreenTest : public ::testing::Test {
 protected:
-    static constexpr float kMarkerWidth = 120.0f;
-    static constexpr float kTrackBoxWidth = 400.0f;
-    static constexpr const char* kTowerLook = "towerLook"; // child that only tower-template markers have
+    static constexpr float kMarkerWidth = RenovationBuilder::kMarkerSize.x;
+    // The picture child the builder gives only version markers (and the origin).
+    static constexpr const char* kTowerPicture = "tower";
 
-    ScreenTest();
+    // The scene goes before the areas' store and handles.
+    ~ScreenTest() override;
 
-    // Loads the tower with these rating rows, builds the screen and runs one frame (the track is built).
-    void Build(std::initializer_list<std::string> rows, float trackBoxWidth = kTrackBoxWidth);
+    // Lays out the tower with these rating rows and the screen, wires the screen and runs one
+    // frame (the game state loads and the track is built).
+    void Build(std::initializer_list<std::string> rows);
+    // As Build, but the first frame is left to the test, which may still change the manager.
+    void Lay(std::initializer_list<std::string> rows);
     // Stars held and the stars a renovation now would bring; every star held came from money.
     void SetRatings(double held, double next);
     void Frame() { engine.Step(1.0 / 60.0); }
@@ -41,17 +57,19 @@ protected:
     Engine engine;
     Input input;
     UiSystem ui{engine, input, nullptr};
+    std::optional<PlayAreasFixture> areas;
     SceneObject* root = nullptr;
-    SceneObject* tabLayer = nullptr;   // the panel's parent
+    DataManager* dm = nullptr;         // the data service's game state
+    SceneObject* tabLayer = nullptr;   // the footer's tab stack's layer: the panel's parent
     SceneObject* panel = nullptr;
-    SceneObject* trackBox = nullptr;   // the box the track's scroll view fills
     ScrollView* track = nullptr;
     PrestigeManager* manager = nullptr;
+    PopUpManager* childStack = nullptr; // where the low-gain warning opens
+    PopUpItem* warning = nullptr;       // the low-gain warning's notice
+    SpecialTutorialStandIn* standIn = nullptr;
 
 private:
-    void BuildScene(float trackBoxWidth);
-    void BuildTrack(float trackBoxWidth);
-    static PrestigeMarkerTemplate MarkerTemplate(bool tower);
+    PlayAreasSetup SmallTower(std::initializer_list<std::string> rows) const;
 };
 
 } // namespace lumo::test

@@ -122,6 +122,16 @@ const CoinShowerLayer& PlayAreasFixture::Showers() {
     return *areas->showers;
 }
 
+// The renovation's screen on the footer's stack and its notices on the child stack, with the
+// factors read from the data folder.
+const RenovationScreens& PlayAreasFixture::RenovationLayout() {
+    const PopUpStacks& stacks = Stacks();
+    if (!areas->renovation) {
+        areas->renovation.emplace(RenovationBuilder::Build(play.dataFolder, stacks.footerTab, stacks.child));
+    }
+    return *areas->renovation;
+}
+
 // The game's events and the ad layer, with the diamonds-short notice listening as the scene has it.
 const AdsHandles& PlayAreasFixture::Ads() {
     if (areas->ads) return *areas->ads;

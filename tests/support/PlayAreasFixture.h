@@ -72,6 +72,7 @@ public:
     const WelcomePanels& WelcomeLayout();
     const RewardNotices& Notices();
     const CoinShowerLayer& Showers();
+    const RenovationScreens& RenovationLayout(); // the screen and its notices; not the renovation scene
 
     // Wiring.
     const AdsHandles& Ads();
