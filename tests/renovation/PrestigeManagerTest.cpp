@@ -29,7 +29,8 @@ protected:
     }
     float CurrentFill() const { return manager->currentPrestigeBar->fillAmount(); }
     float UpcomingFill() const { return manager->upcomingPrestigeBar->fillAmount(); }
-    // The box the screen centres the track in: what the track's view sits in.
+    // The box the screen centres the track in: what the track's view sits in (in the game's
+    // layout the screen's panel, wider than the view's own kTrackSize).
     float TrackBoxWidth() const { return track->object().parent()->RectSize().x; }
     // The four bonuses' content (the origin and four markers) and the bar (all but the origin).
     static constexpr float kContentWidth = 5 * kMarkerWidth;
