@@ -38,8 +38,6 @@ constexpr const char* kRenovationRecordFile = "records/renovation.json";
 constexpr Vector2 kPanelSize{660.0f, 1040.0f};
 constexpr float kPanelY = 10.0f;
 constexpr Vector2 kTrackAt{0.0f, 103.0f};
-constexpr Vector2 kTrackSize{600.0f, 300.0f};
-constexpr Vector2 kMarkerSize{150.0f, 300.0f};
 // Inside a marker (from its centre): the badge, the texts, the dot on the bar and the goal.
 constexpr float kBadgeY = 80.0f;
 constexpr float kNameY = -6.0f;
@@ -63,7 +61,7 @@ constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy 
 constexpr Vector2 kRatingSize{170.0f, 60.0f};
 
 Label* MarkerText(SceneObject& marker, std::string name, float y, float height, float fontSize) {
-    SceneObject* o = MakeRectObject(marker, std::move(name), {0.0f, y}, {kMarkerSize.x - 6.0f, height});
+    SceneObject* o = MakeRectObject(marker, std::move(name), {0.0f, y}, {RenovationBuilder::kMarkerSize.x - 6.0f, height});
     Label* label = AddLabel(*o, "", fontSize, kPlum);
     label->SetBold(true);
     label->SetWordWrap(true);
