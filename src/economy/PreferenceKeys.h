@@ -16,8 +16,12 @@ inline constexpr const char* PREF_REVIEW_SHOWN = "revShown"; // the review promp
 inline constexpr const char* PREF_REVIEW_REMIND = "revRemind"; // the player asked to be reminded later
 inline constexpr const char* PREF_ACTIVE_SKIN = "actScn";    // tower skin last applied; never read
 inline constexpr const char* PREF_TUTORIAL_STATE = "TutorState"; // the main tutorial's step, default 0
+// The main tutorial's last step: a stored step below it means the tutorial still runs at the next start.
+inline constexpr int32_t kFinishedTutorialState = 37;
 
 inline constexpr const char* PREF_SPECIAL_TUTOR_PREFIX = "specialTutor-";
+// The one-off tutorial prompts (the host prompt and the milestone prompt); each key holds 1 once shown.
+inline constexpr int32_t kSpecialTutorIds[] = {19, 20, 21, 38, 39};
 inline constexpr const char* PREF_RATING_BONUS_PREFIX = "RatingBonus-";
 inline constexpr const char* PREF_TUTORIAL_SHOWN_PREFIX = "TutorialShown-";
 inline constexpr const char* PREF_FLOOR_UNLOCK_PREFIX = "FloorUnlock-";

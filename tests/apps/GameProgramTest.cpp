@@ -3,6 +3,9 @@
 // `dump` writes the save record, and bad starts end with a clear status.
 #include "GameRun.h"
 
+#include "economy/PreferenceKeys.h"
+#include "platform/PreferenceStore.h"
+
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -78,6 +81,44 @@ TEST_F(GameProgramTest, TheEndOfAScriptQuitsAndSavesForTheNextStart) {
               0)
         << err;
 }
+
+// The skip is written before the play scene is built and stays in the store the next start reads;
+// a plain start leaves the tutorial to run.
+struct SkipRun {
+    const char* name;
+    const char* options;
+    bool finished; // the store holds the finished step and every prompt key afterwards
+};
+
+void PrintTo(const SkipRun& c, std::ostream* os) { *os << c.name; }
+
+class SkipTutorialRunTest : public GameRun, public ::testing::WithParamInterface<SkipRun> {};
+
+TEST_P(SkipTutorialRunTest, TheStoreHoldsTheFinishedTutorial) {
+    const SkipRun& c = GetParam();
+    std::string err;
+    ASSERT_EQ(Play("expect-shown play/header/money\n", &err, c.options), 0) << err;
+    const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &err);
+    ASSERT_TRUE(store) << err;
+    using namespace PreferenceKeys;
+    EXPECT_EQ(store->HasKey(PREF_TUTORIAL_STATE), c.finished);
+    if (c.finished) {
+        EXPECT_EQ(store->GetInt(PREF_TUTORIAL_STATE), kFinishedTutorialState);
+    }
+    for (const int32_t id : {19, 20, 21, 38, 39}) {
+        EXPECT_EQ(store->HasKey(SpecialTutorKey(id)), c.finished) << SpecialTutorKey(id);
+        if (c.finished) {
+            EXPECT_EQ(store->GetInt(SpecialTutorKey(id)), 1) << SpecialTutorKey(id);
+        }
+    }
+    // The game's own save went into the same store as usual.
+    EXPECT_TRUE(store->HasKey(PREF_LOCAL_SAVE));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SkipTutorialRunTest,
+                         ::testing::Values(SkipRun{"Skipped", " --skip-tutorial", true},
+                                           SkipRun{"Plain", "", false}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 struct BadStart {
     const char* name;

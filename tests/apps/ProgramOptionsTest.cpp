@@ -10,7 +10,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     std::string error;
     const auto o = ProgramOptions::Parse({"--headless", "--script", "run.txt", "--clock", "1800000000", "--window",
                                           "540x960", "--save-dir", "/tmp/s", "--data-dir", "/tmp/d", "--mute",
-                                          "--verbose", "--fullscreen", "--gallery"},
+                                          "--verbose", "--fullscreen", "--gallery", "--skip-tutorial"},
                                          &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -20,7 +20,16 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o->windowHeight, 960);
     EXPECT_EQ(o->saveDir, "/tmp/s");
     EXPECT_EQ(o->dataDir, "/tmp/d");
-    EXPECT_TRUE(o->mute && o->verbose && o->fullscreen && o->gallery);
+    EXPECT_TRUE(o->mute && o->verbose && o->fullscreen && o->gallery && o->skipTutorial);
+}
+
+// A plain start plays the tutorial: the skip is only ever asked for, and --help says how.
+TEST(ProgramOptions, TheTutorialIsSkippedOnlyWhenAsked) {
+    std::string error;
+    const auto plain = ProgramOptions::Parse({"--headless", "--mute"}, &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->skipTutorial);
+    EXPECT_NE(ProgramOptions::Usage().find("--skip-tutorial"), std::string::npos);
 }
 
 TEST(ProgramOptions, BadOptionsSayWhat) {
@@ -32,6 +41,7 @@ TEST(ProgramOptions, BadOptionsSayWhat) {
         {{"--clock"}, "--clock takes UNIX_SECONDS"},
         {{"--script"}, "--script needs a file"},
         {{"--frobnicate"}, "unknown option --frobnicate (see --help)"},
+        {{"--skip-tutorial=yes"}, "unknown option --skip-tutorial=yes (see --help)"},
     };
     for (const Case& c : cases) {
         std::string error;

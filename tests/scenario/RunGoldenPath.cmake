@@ -16,7 +16,8 @@ math(EXPR LATER "${START} + 3600")
 
 function(play run clock)
   execute_process(
-    COMMAND ${TOWER} --headless --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
+    # The runs check the tower, not the guide: with the tutorial finished nothing covers the tower.
+    COMMAND ${TOWER} --headless --skip-tutorial --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
             --script ${SCRIPTS}/golden-path-${run}.lumo
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status

@@ -6,7 +6,8 @@
 # script wrote WORK/<script>.json.
 function(play script clock)
   execute_process(
-    COMMAND ${TOWER} --headless --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
+    # The runs check the tower, not the guide: with the tutorial finished nothing covers the tower.
+    COMMAND ${TOWER} --headless --skip-tutorial --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
             --script ${SCRIPTS}/${script}.lumo
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status

@@ -38,6 +38,7 @@ std::string ProgramOptions::Usage() {
            "  --headless             no window (for tests and automation)\n"
            "  --script FILE          run an automation script, then quit (exit 1 when it fails)\n"
            "  --clock UNIX_SECONDS   start the game clock at this time\n"
+           "  --skip-tutorial        a new game starts with the tutorial finished; an existing save is unchanged\n"
            "  --gallery              the developers' widget gallery\n";
 }
 
@@ -62,6 +63,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         else if (a == "--verbose") o.verbose = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--gallery") o.gallery = true;
+        else if (a == "--skip-tutorial") o.skipTutorial = true;
         else if (a == "--save-dir") { if (!value(v)) return fail("--save-dir needs a folder"); o.saveDir = v; }
         else if (a == "--data-dir") { if (!value(v)) return fail("--data-dir needs a folder"); o.dataDir = v; }
         else if (a == "--script") { if (!value(v)) return fail("--script needs a file"); o.script = v; }

@@ -21,6 +21,7 @@ struct ProgramOptions {
     std::optional<std::string> script;   // automation script to run
     std::optional<int64_t> clock;        // start the game clock at these UTC seconds
     bool gallery = false;                // the developers' widget gallery instead of the game
+    bool skipTutorial = false;           // a new game starts with the tutorial finished
 
     // Parses argv (without the program name). No value and a one-line message on a bad option.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string* error);

@@ -8,6 +8,7 @@
 
 #include "devtools/gallery/GalleryScene.h"
 #include "economy/DataManager.h"
+#include "economy/SkipTutorial.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
 #include "platform/automation/ScriptRunner.h"
@@ -205,6 +206,11 @@ int Run(const ProgramOptions& options) {
     const std::unique_ptr<GameServices> services = GameServices::Create(saveDir, dataDir, clock, &error);
     if (!services) {
         std::cerr << "lumo-tower: " << error << '\n';
+        return 2;
+    }
+    // Before any scene exists, so the play scene (and its tutorial) reads the finished step.
+    if (options.skipTutorial && !SkipTutorial(services->store())) {
+        std::cerr << "lumo-tower: --skip-tutorial: the save store in " << saveDir.string() << " cannot be written\n";
         return 2;
     }
 
