@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/figure/SkeletonFigure.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "support/TrackStarts.h"
 #include "support/UiFixture.h"
 #include "renovation/RenovCrewController.h"
 
@@ -32,20 +33,7 @@ constexpr const char* kCrewSkeleton = R"({
   }
 })";
 
-std::shared_ptr<const SkeletonData> CrewData() {
-    std::string error;
-    std::shared_ptr<const SkeletonData> data = SkeletonData::Parse(kCrewSkeleton, &error);
-    EXPECT_NE(data, nullptr) << error;
-    return data;
-}
-
-// One animation the crew started: which, when, on which track and whether it loops.
-struct Played {
-    std::string name;
-    double at = 0.0;
-    int track = 0;
-    bool loop = false;
-};
+std::shared_ptr<const SkeletonData> CrewData() { return ParseSkeletonText(kCrewSkeleton); }
 
 class RenovCrewControllerTest : public UiFixture {
 protected:
@@ -72,16 +60,7 @@ protected:
         }
     }
 
-    void Note() {
-        AnimationState* state = figure != nullptr ? figure->state() : nullptr;
-        if (state == nullptr) return;
-        for (int track = 0; track < 4; ++track) {
-            const std::shared_ptr<TrackEntry> entry = state->Current(track);
-            if (entry == nullptr || entry == seen[static_cast<size_t>(track)]) continue;
-            seen[static_cast<size_t>(track)] = entry;
-            played.push_back({entry->AnimationName(), clock, track, entry->Loop()});
-        }
-    }
+    void Note() { starts.Note(figure != nullptr ? figure->state() : nullptr, clock); }
 
     // Checks the starts follow `first`, `second`, `first`, ... with a second's rest after each one.
     void ExpectAlternation(const std::string& first, const std::string& second, int track) const {
@@ -98,8 +77,8 @@ protected:
     }
 
     SkeletonFigure* figure = nullptr;
-    std::shared_ptr<TrackEntry> seen[4];
-    std::vector<Played> played;
+    TrackStarts starts;
+    std::vector<Played>& played = starts.played;
     double clock = 0.0; // seconds since the test began
 };
 
@@ -119,7 +98,7 @@ TEST_F(RenovCrewControllerTest, EachOrderAlternatesTheTwoAnimationsOnItsTrackWit
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         played.clear();
-        for (auto& entry : seen) entry.reset();
+        starts.Forget();
         RenovCrewController* crew = AddCrew(c.name, true, true);
         crew->defaultTrack = c.track;
         const double started = clock;

@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/figure/SkeletonFigure.h"
 #include "platform/skeleton/SkeletonData.h"
+#include "support/TrackStarts.h"
 #include "support/UiFixture.h"
 #include "tutorial/GuideAnimationController.h"
 
@@ -42,19 +43,8 @@ std::shared_ptr<const SkeletonData> GuideData() {
                 std::to_string(seconds) + ", \"value\": 30}]}}}";
     }
     json += "}}";
-    std::string error;
-    std::shared_ptr<const SkeletonData> data = SkeletonData::Parse(json, &error);
-    EXPECT_NE(data, nullptr) << error;
-    return data;
+    return ParseSkeletonText(json);
 }
-
-// One animation the guide started: which, when, on which track and whether it loops.
-struct Played {
-    std::string name;
-    double at = 0.0;
-    int track = 0;
-    bool loop = false;
-};
 
 class GuideAnimationControllerTest : public UiFixture {
 protected:
@@ -77,16 +67,7 @@ protected:
         }
     }
 
-    void Note() {
-        AnimationState* state = figure->state();
-        if (state == nullptr) return;
-        for (int track = 0; track < 4; ++track) {
-            const std::shared_ptr<TrackEntry> entry = state->Current(track);
-            if (entry == nullptr || entry == seen[track]) continue;
-            seen[track] = entry;
-            played.push_back({entry->AnimationName(), clock, track, entry->Loop()});
-        }
-    }
+    void Note() { starts.Note(figure != nullptr ? figure->state() : nullptr, clock); }
 
     // Runs frames until `count` animations have started (or well past when they should have), then
     // halfway through the last one: one more start would show up as a surplus.
@@ -112,8 +93,8 @@ protected:
     }
 
     SkeletonFigure* figure = nullptr;
-    std::shared_ptr<TrackEntry> seen[4];
-    std::vector<Played> played;
+    TrackStarts starts;
+    std::vector<Played>& played = starts.played;
     size_t mostRoutines = 0;
     double clock = 0.0; // seconds since the test began
 };
@@ -144,7 +125,7 @@ TEST_F(GuideAnimationControllerTest, EachLinePlaysOnceThenItsIdleLoopBlinksAfter
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         played.clear();
-        for (auto& entry : seen) entry.reset();
+        starts.Forget();
         GuideAnimationController* guide = AddGuide(true);
         guide->defaultTrack = c.track;
         Frame(kFrame); // the guide takes its animation state
@@ -191,7 +172,7 @@ TEST_F(GuideAnimationControllerTest, AHelloStartedBeforeTheStateExistsWaitsThenP
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         played.clear();
-        for (auto& entry : seen) entry.reset();
+        starts.Forget();
         GuideAnimationController* guide = AddGuide(c.withData);
         EXPECT_EQ(guide->animationState(), nullptr);
         guide->StartHelloSequences();
@@ -228,7 +209,7 @@ TEST_F(GuideAnimationControllerTest, ANewLineCutsTheRunningSequenceShortAndOnlyO
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         played.clear();
-        for (auto& entry : seen) entry.reset();
+        starts.Forget();
         mostRoutines = 0;
         GuideAnimationController* guide = AddGuide(true);
         Frame(kFrame);
@@ -265,7 +246,7 @@ TEST_F(GuideAnimationControllerTest, AGuideThatCannotPlayWarnsOnceAndStandsStill
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         played.clear();
-        for (auto& entry : seen) entry.reset();
+        starts.Forget();
         GuideAnimationController* guide = AddGuide(true);
         guide->idleMangap = c.mangap;
         guide->tanganMangap = c.mangap;
