@@ -3,12 +3,15 @@
 #include "notation/CurrencyDisplay.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutElement.h"
+#include "platform/ui/LayoutRebuilder.h"
 #include "platform/ui/UiBuilders.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
+#include "tutorial/FooterButtonsManager.h"
 
 namespace lumo {
 namespace {
@@ -28,9 +31,14 @@ constexpr Vector2 kBoostAt{196.0f, -52.0f};
 constexpr Vector2 kWheelAt{296.0f, -52.0f};
 constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
 
-// Footer tab centres from the footer's centre (y up); a raised tab stands 50 units higher.
-constexpr float kTabY = -25.0f;
+// The footer's row: three tabs 80 apart, their centres at x -210, 10 and 230 from the footer's
+// centre (the row sits 10 right of centre, over the art's wells), 100 below its top edge.
 constexpr Vector2 kTabSize{140.0f, 110.0f};
+constexpr float kTabSpacing = 80.0f;
+constexpr float kRowLeftPadding = 20.0f;
+static_assert(HeaderFooterBuilder::kTabFromTop - kTabSize.y / 2.0f > 0.0f, "the row's tabs start below its top");
+static_assert(FooterButtonsManager::kRaisedY == -(HeaderFooterBuilder::kTabFromTop - HeaderFooterBuilder::kTabLift),
+              "a raised tab lifts by kTabLift");
 
 // A round reward button with the time left across its foot; the label is switched on while its
 // timer runs.
@@ -67,11 +75,40 @@ MoneyWell MakeMoneyWell(SceneObject& header) {
     return MoneyWell{*money, *coin};
 }
 
-Button& Tab(SceneObject& footer, std::string name, float x, const std::string& icon) {
-    Button* tab = MakeButton(footer, std::move(name), {x, kTabY}, kTabSize, "art/ui/tab.svg");
+// A tab of the row (the row's group places it) with its icon and the tutorial's cover over it,
+// hidden; the cover takes the taps of a locked tab.
+Button& Tab(SceneObject& footer, std::string name, const std::string& icon, SceneObject*& cover) {
+    Button* tab = MakeButton(footer, std::move(name), {}, kTabSize, "art/ui/tab.svg");
     SceneObject* picture = MakeRectObject(tab->object(), "icon", {0.0f, 10.0f}, {72.0f, 72.0f});
     AddImage(*picture, icon)->raycastTarget = false;
+    cover = &widgets::DimLayer(tab->object(), "cover")->object();
+    cover->SetActive(false);
     return *tab;
+}
+
+HorizontalLayoutGroup& TabRow(SceneObject& footer) {
+    auto* row = footer.AddComponent<HorizontalLayoutGroup>();
+    row->childAlignment = ChildAlignment::UpperCenter;
+    row->spacing = kTabSpacing;
+    row->padding = Padding{kRowLeftPadding, 0.0f, HeaderFooterBuilder::kTabFromTop - kTabSize.y / 2.0f, 0.0f};
+    row->controlChildWidth = false;
+    row->controlChildHeight = false;
+    row->childForceExpandWidth = false;
+    row->childForceExpandHeight = false;
+    return *row;
+}
+
+// The menu over the row: each tab raises itself (or lowers when raised) before its screen opens,
+// the covers and the renovation tab's icons are the tutorial's.
+FooterButtonsManager& Menu(SceneObject& footer, HorizontalLayoutGroup& row) {
+    auto* menu = footer.AddComponent<FooterButtonsManager>(&row);
+    menu->footerOverlay = &widgets::DimLayer(footer, "cover")->object();
+    menu->footerOverlay->AddComponent<LayoutElement>()->ignoreLayout = true;
+    menu->footerOverlay->SetActive(false);
+    menu->prestige_0 = "art/tutorial/prestige-0.svg";
+    menu->prestige_1 = "art/ui/renovation.svg";
+    menu->prestige_2 = "art/tutorial/prestige-2.svg";
+    return *menu;
 }
 
 } // namespace
@@ -100,10 +137,34 @@ HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
 
 FooterHandles HeaderFooterBuilder::BuildFooter(SceneObject& footer) {
     AddImage(footer, "art/ui/footer.svg");
-    Button& info = Tab(footer, "info", -210.0f, "art/ui/info.svg");
-    Button& shop = Tab(footer, "shop", 10.0f, "art/ui/shop.svg");
-    Button& renovation = Tab(footer, "renovation", 230.0f, "art/ui/renovation.svg");
-    return FooterHandles{info, shop, renovation};
+    HorizontalLayoutGroup& row = TabRow(footer);
+    SceneObject* covers[3] = {};
+    Button& info = Tab(footer, "info", "art/ui/info.svg", covers[0]);
+    Button& shop = Tab(footer, "shop", "art/ui/shop.svg", covers[1]);
+    Button& renovation = Tab(footer, "renovation", "art/ui/renovation.svg", covers[2]);
+    FooterButtonsManager& menu = Menu(footer, row);
+    menu.infoButton = &info;
+    menu.shopButton = &shop;
+    menu.prestigeButton = &renovation;
+    menu.infoOverlay = covers[0];
+    menu.shopOverlay = covers[1];
+    menu.prestigeOverlay = covers[2];
+    menu.prestigeIcon = renovation.object().FindChild("icon")->GetComponent<Image>();
+    FooterButtonsManager* raise = &menu;
+    for (Button* tab : {&info, &shop, &renovation}) {
+        SceneObject* object = &tab->object();
+        tab->onClick.Connect([raise, object] { raise->ToggleButton(*object); });
+    }
+    // Laid out now, so the tabs stand in their row before the first frame.
+    LayoutRebuilder::ForceRebuildLayoutImmediate(footer);
+    return FooterHandles{info, shop, renovation, menu, footer};
+}
+
+void HeaderFooterBuilder::LowerTabsOnClose(const FooterHandles& footer, std::initializer_list<Button*> closes) {
+    FooterButtonsManager* menu = &footer.menu;
+    for (Button* close : closes) {
+        if (close != nullptr) close->onClick.Connect([menu] { menu->DeactivateAllButton(); });
+    }
 }
 
 } // namespace lumo

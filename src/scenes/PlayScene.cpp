@@ -7,10 +7,12 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
+#include "renovation/PrestigeAnimation.h"
 #include "scenes/NotificationsBuilder.h"
 #include "scenes/PlayAreas.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
+#include "tutorial/FooterButtonsManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -95,7 +97,7 @@ void WireCore(PlayAreas& a, const PlayServices& play) {
         TowerWiringInputs{play, *a.foundation, *a.roof, *a.base, a.floors, *a.header, a.dataService->manager});
     InfoPanelBuilder::Wire(a.info ? &*a.info : nullptr, a.footer->info, a.stacks->footerTab);
     SettingsBuilder::Wire(*a.settings, a.header->settings, a.stacks->global);
-    a.backKey.emplace(PopUpStacksBuilder::BuildBackKey(*a.layers, *a.stacks));
+    a.backKey.emplace(PopUpStacksBuilder::BuildBackKey(*a.layers, *a.stacks, &a.footer->menu));
 }
 
 // The events and the ad layer, then each reward, and last the back key's screens and the draws.
@@ -137,6 +139,15 @@ void WireRenovation(PlayAreas& a) {
         a.shopping->shopCounter, ads.mobileAds, *a.backKey}));
 }
 
+// The footer's tab stays raised while its screen is open: every way a footer screen closes
+// besides its tab and the back key lowers it.
+void WireFooterMenu(PlayAreas& a) {
+    HeaderFooterBuilder::LowerTabsOnClose(
+        *a.footer, {a.info ? &a.info->close : nullptr, &a.shop->close, &a.renovation->panel.close});
+    FooterButtonsManager* menu = &a.footer->menu;
+    a.renovationManager->animation.onCovered.Connect([menu] { menu->DeactivateAllButton(); });
+}
+
 void Wire(PlayAreas& a, const PlayServices& play) {
     if (!Have("wiring", a.layers, a.dataService, a.foundation, a.header, a.ratingReadOut, a.roof, a.base, a.footer,
               a.stacks, a.settings, a.review, a.rewardData, a.shop, a.boost, a.wheel, a.drones, a.welcome, a.notices,
@@ -146,6 +157,7 @@ void Wire(PlayAreas& a, const PlayServices& play) {
     WireCore(a, play);
     WireRewards(a, play);
     WireRenovation(a);
+    WireFooterMenu(a);
     NotificationsBuilder::Wire(a.layers->services, play, a.dataService->manager);
 }
 

@@ -34,8 +34,10 @@ PopUpStacks PopUpStacksBuilder::Build(const PlayLayers& layers) {
     return PopUpStacks{footerTab, global, phoneUI, welcome, child};
 }
 
-BackButtonManager& PopUpStacksBuilder::BuildBackKey(const PlayLayers& layers, const PopUpStacks& stacks) {
+BackButtonManager& PopUpStacksBuilder::BuildBackKey(const PlayLayers& layers, const PopUpStacks& stacks,
+                                                    FooterButtonsTarget* footerMenu) {
     auto* back = layers.root.AddComponent<BackButtonManager>();
+    back->footerButtonsManager = footerMenu;
     back->phoneUIPopUp = &stacks.phoneUI;
     back->footerTabPopUp = &stacks.footerTab;
     back->globalPopUp = &stacks.global;

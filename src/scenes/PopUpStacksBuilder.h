@@ -4,6 +4,7 @@ namespace lumo {
 
 class BackButtonManager;
 class DroneManager;
+class FooterButtonsTarget;
 class PopUpManager;
 class SpinnerTarget;
 class WelcomeBackUIManager;
@@ -22,9 +23,11 @@ struct PopUpStacks {
 class PopUpStacksBuilder {
 public:
     static PopUpStacks Build(const PlayLayers& layers);
-    // The back key's controller on the root; the areas that have screens of their own (the
+    // The back key's controller on the root, lowering the footer's raised tab (`footerMenu`, may
+    // be null) when it closes a footer screen; the areas that have screens of their own (the
     // rewards, the renovation) give it those when they are wired.
-    static BackButtonManager& BuildBackKey(const PlayLayers& layers, const PopUpStacks& stacks);
+    static BackButtonManager& BuildBackKey(const PlayLayers& layers, const PopUpStacks& stacks,
+                                           FooterButtonsTarget* footerMenu);
     // The back key's rules that name the welcome back, the wheel and the drone (the first two may
     // be absent), and the stacks' return to the welcome back while earnings wait to be shown.
     static void WireRewardScreens(BackButtonManager& back, const PopUpStacks& stacks, WelcomeBackUIManager* welcome,
