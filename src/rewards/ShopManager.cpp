@@ -32,8 +32,14 @@ void ShopManager::BuyProfit(const ProfitShopItem& item) {
     // The amount is shown whether or not the purchase goes through.
     if (profitText != nullptr) profitText->SetDisplay(item.result, false);
     if (!Affordable(item.itemPrice, OnDiamondNotEnough)) return;
+    DataManager::Instance()->SpendDiamond(item.itemPrice);
+    GrantProfit(item);
+}
+
+void ShopManager::GrantProfit(const ProfitShopItem& item) {
+    if (profitText != nullptr) profitText->SetDisplay(item.result, false);
     DataManager* dm = DataManager::Instance();
-    dm->SpendDiamond(item.itemPrice);
+    if (dm == nullptr) return;
     if (dm->localSave.primaryCurrency != nullptr) dm->localSave.primaryCurrency->Add(item.result);
     OnGotProfit.Invoke();
 }

@@ -20,6 +20,9 @@ public:
     void UpdateDisplay();
     // Credits the item's amount as of its last refresh, when the diamonds suffice.
     void BuyProfit(const ProfitShopItem& item);
+    // Credits the item's amount as of its last refresh without taking diamonds: the tutorial's
+    // free offer. Shows and reports it as a purchase does.
+    void GrantProfit(const ProfitShopItem& item);
     // Adds the item's multiplier to the paid multiplier, when the diamonds suffice.
     void BuyMultiplier(const MultiplierShopItem& item);
 

@@ -116,8 +116,9 @@ void MakeMilestones(SceneObject& panel, FloorManager& manager, float pipsY, floa
     manager.tierColors.assign(kTierColors.begin(), kTierColors.end());
 }
 
-// The level, the earnings and the buy button keep paths of their own on the floor.
-void MakeFloorReadOuts(SceneObject& floor, FloorManager& manager, float line) {
+// The level, the earnings and the buy button keep paths of their own on the floor. A purchase on
+// a floor with `coinBurst` bursts coins from the button (the tutorial's first floor waits for it).
+void MakeFloorReadOuts(SceneObject& floor, FloorManager& manager, float line, bool coinBurst) {
     Text(floor, "levelCaption", {130.0f, line}, {32.0f, 22.0f}, "Lv", 17.0f, kGold)
         ->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
     manager.ownedCountText = Text(floor, "level", {180.0f, line}, {60.0f, 22.0f}, "0", 17.0f, kGold);
@@ -132,9 +133,11 @@ void MakeFloorReadOuts(SceneObject& floor, FloorManager& manager, float line) {
     manager.nextBuyText =
         Text(manager.buyButton->object(), "amount", {0.0f, -15.0f}, {120.0f, 16.0f}, "+1", 13.0f, kWarmWhite);
     FloorManager* fm = &manager;
-    manager.buyButton->onClick.Connect([fm] {
+    manager.buyButton->onClick.Connect([fm, coinBurst] {
         fm->PlayButtonSfx();
+        const int64_t before = fm->floor != nullptr ? fm->floor->owned : 0;
         fm->Buy();
+        if (coinBurst && fm->floor != nullptr && fm->floor->owned > before) fm->ShowCoinParticle(fm->buyButton->object());
     });
 }
 
@@ -155,7 +158,7 @@ FloorHandles FloorBuilder::Build(const FloorInputs& in, int order) {
     SceneObject* idle = MakeRectObject(*floor, "idle", kStudioCentre, {96.0f, 96.0f});
     manager->idleOverlay = idle;
     manager->idleOverlayContent = Picture(*idle, "badge", {}, {96.0f, 96.0f}, "art/ui/idle-tap.svg");
-    SceneObject& display = BuildPanel(*floor, *manager);
+    SceneObject& display = BuildPanel(*floor, *manager, order);
     BuildHire(*floor, *manager);
     BuildEffects(*floor, *manager);
     BuildDoor(*floor, *manager, display, order);
@@ -172,7 +175,7 @@ std::vector<FloorManager*> FloorBuilder::InTowerOrder(const std::vector<FloorHan
 }
 
 // The panel's picture and what only an open floor shows are one group (the floor's display).
-SceneObject& FloorBuilder::BuildPanel(SceneObject& floor, FloorManager& manager) {
+SceneObject& FloorBuilder::BuildPanel(SceneObject& floor, FloorManager& manager, int order) {
     SceneObject* panel = Picture(floor, "panel", kPanelAt, kPanelSize, "art/ui/panel-floor.svg");
     manager.floorUiDisplay = panel;
     // Panel rows, from the panel's top edge downwards.
@@ -191,7 +194,7 @@ SceneObject& FloorBuilder::BuildPanel(SceneObject& floor, FloorManager& manager)
     marquee->Arrows(Picture(*arrows, "strip", {-23.5f, 0.0f}, {273.0f, 14.0f}, "art/ui/arrows.svg"));
     MakeMilestones(*panel, manager, row(95.0f), row(110.0f));
     // The level and the earnings share the row under the name.
-    MakeFloorReadOuts(floor, manager, kPanelAt.y + row(50.0f));
+    MakeFloorReadOuts(floor, manager, kPanelAt.y + row(50.0f), order == 1);
     return *panel;
 }
 

@@ -36,7 +36,7 @@ public:
     static std::vector<FloorManager*> InTowerOrder(const std::vector<FloorHandles>& floors);
 
 private:
-    static SceneObject& BuildPanel(SceneObject& floor, FloorManager& manager);
+    static SceneObject& BuildPanel(SceneObject& floor, FloorManager& manager, int order);
     static void BuildHire(SceneObject& floor, FloorManager& manager);
     static void BuildStaff(SceneObject& floor, FloorManager& manager, StudioFigures& figures, int order);
     static void BuildEffects(SceneObject& floor, FloorManager& manager);

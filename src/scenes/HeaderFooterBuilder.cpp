@@ -119,10 +119,16 @@ HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
     Button* settings = MakeButton(header, "settings", kSettingsAt, {80.0f, 80.0f}, "art/ui/settings.svg");
     const MoneyWell well = MakeMoneyWell(header);
 
-    Picture(header, "diamondIcon", {kDiamondsAt.x - 34.0f, kDiamondsAt.y}, {44.0f, 44.0f}, "art/ui/diamond.svg");
     Label* diamonds = Text(header, "diamonds", {kDiamondsAt.x + 22.0f, kDiamondsAt.y}, {72.0f, 44.0f}, "0", 28.0f,
                            palette::kWarmWhite);
     diamonds->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
+    // The icon belongs to the counter (the tutorial shows and hides them as one), and the whole
+    // counter is a button.
+    Picture(diamonds->object(), "icon", {-56.0f, 0.0f}, {44.0f, 44.0f}, "art/ui/diamond.svg");
+    Button* diamondButton = MakeButton(diamonds->object(), "button", {-28.0f, 0.0f}, {128.0f, 56.0f}, "");
+    diamondButton->targetImage->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
+    diamondButton->disabledTint = {1.0f, 1.0f, 1.0f, 0.0f};
+    diamondButton->pressedOffset = {};
 
     Button* buyAmount = MakeButton(header, "buyAmount", kBuyAmountAt, kBuyAmountSize, "art/ui/button-gold.svg");
     Label* buyAmountLabel = widgets::Caption(*buyAmount, "+1", 24.0f);
@@ -131,7 +137,7 @@ HeaderHandles HeaderFooterBuilder::BuildHeader(SceneObject& header) {
     const RoundButton boost = MakeRoundButton(header, "boost", kBoostAt, "art/rewards/boost-x3.svg");
     const RoundButton wheel = MakeRoundButton(header, "wheel", kWheelAt, "art/rewards/wheel-button.svg");
     return HeaderHandles{header,        well.money,     well.coin,     *buyAmount,   *buyAmountLabel,
-                         diamonds->object(), *diamonds, *settings,  boost.button, boost.overlay,
+                         diamonds->object(), *diamonds, *diamondButton, *settings,  boost.button, boost.overlay,
                          wheel.button,  wheel.overlay};
 }
 

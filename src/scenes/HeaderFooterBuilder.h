@@ -18,6 +18,7 @@ struct HeaderHandles {
     Label& buyAmountLabel;
     SceneObject& diamondsObject; // play/header/diamonds
     Label& diamonds;
+    Button& diamondButton;      // over the counter: opens the shop
     Button& settings;
     Button& boost;              // the x3 boost's round button
     Label& boostOverlay;        // the boost's time left over its button

@@ -17,6 +17,7 @@
 #include "scenes/ShopBoostBuilder.h"
 #include "scenes/StudioFigures.h"
 #include "scenes/TowerBuilder.h"
+#include "scenes/TutorialBuilder.h"
 #include "scenes/WelcomeBackBuilder.h"
 #include "scenes/WheelBuilder.h"
 
@@ -61,6 +62,7 @@ struct PlayAreas {
     std::optional<RenovationScreens> renovation;
     std::optional<RenovationScene> renovationScene;
     std::optional<std::reference_wrapper<Label>> lobbyVersion;
+    std::optional<TutorialHandles> tutorial;
     // The wiring step.
     std::optional<ServicesHandles> services;
     std::optional<std::reference_wrapper<BackButtonManager>> backKey;

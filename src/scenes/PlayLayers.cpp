@@ -6,7 +6,7 @@
 #include "scenes/DeveloperPanelPlace.h"
 #include "scenes/PlayScene.h"
 #include "scenes/ScenePalette.h"
-#include "scenes/TutorialPlace.h"
+#include "scenes/TutorialBuilder.h"
 
 namespace lumo {
 namespace {
@@ -55,7 +55,7 @@ PlayLayers PlayLayers::Make(SceneObject& root) {
     SceneObject& particles = *MakeStretchedObject(root, "particles");
     SceneObject& renovation = *MakeStretchedObject(root, "renovation");
     renovation.SetActive(false);
-    SceneObject& tutorial = TutorialPlace::Make(root).layer;
+    SceneObject& tutorial = TutorialBuilder::MakeLayer(root);
     SceneObject& debug = DeveloperPanelPlace::Make(root).layer;
     return PlayLayers{root,        background,  services,     towerView,    tower,        drones,
                       header,      footerTabPopUp, footer,    globalPopUp,  phoneUIPopUp, welcomePopUp,

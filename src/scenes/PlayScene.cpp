@@ -33,6 +33,7 @@ enum Step {
     kPopUps,
     kRewards,    // the rewards' screens, on the stacks
     kRenovation, // the renovation screen and its scene
+    kTutorial,   // the tutorial's layer and its covers on the screens it walks through
     kWiring,
     kStepCount
 };
@@ -78,6 +79,23 @@ void BuildRewards(PlayAreas& a, const PlayServices& play) {
     a.welcome.emplace(WelcomeBackBuilder::Build(stacks.welcome));
     a.notices.emplace(NoticesBuilder::Build(stacks.child));
     a.showers.emplace(CoinShowerBuilder::Build(a.layers->particles));
+}
+
+// The first floor's controls, the footer's and the header's, the shop, the boost and the renovation
+// screens must exist: the tutorial points at them and covers them.
+void BuildTutorial(PlayAreas& a, const PlayServices& play) {
+    if (!Have("tutorial", a.layers, a.header, a.footer, a.stacks, a.shop, a.boost, a.renovation)) return;
+    const FloorHandles* first = nullptr;
+    for (const FloorHandles& floor : a.floors) {
+        if (floor.order == 1) first = &floor;
+    }
+    if (first == nullptr) {
+        Log::Warning("PlayScene: the tutorial step ran before the first floor was built");
+        return;
+    }
+    a.tutorial.emplace(TutorialBuilder::Build(TutorialInputs{a.layers->tutorial, play.dataFolder, *a.header, *a.footer,
+                                                             *first, *a.shop, *a.boost, a.renovation->panel,
+                                                             *a.stacks}));
 }
 
 void BuildRenovation(PlayAreas& a, const PlayServices& play) {
@@ -228,6 +246,7 @@ void PlayScene::BuildLayoutStep(int step) {
     case kPopUps: BuildPopUps(a); break;
     case kRewards: BuildRewards(a, services); break;
     case kRenovation: BuildRenovation(a, services); break;
+    case kTutorial: BuildTutorial(a, services); break;
     default: break;
     }
 }

@@ -265,6 +265,12 @@ ShopHandles ShopBoostBuilder::WireShop(const ShopInputs& in) {
         if (item->isActive()) refresh();
     });
     panel.close.onClick.Connect([footerTab] { footerTab->CloseLastPopUp(); });
+    // The header's diamonds open the shop as its footer tab does (the tab is raised with it),
+    // unless the tab is locked.
+    Button* tab = &in.shopButton;
+    in.header.diamondButton.onClick.Connect([tab] {
+        if (tab->IsInteractable()) tab->onClick();
+    });
     // The header's counter follows the money display's refresh.
     in.tower.OnCurrencyUpdated.Connect([header] { header->UpdateDisplay(); });
     return ShopHandles{*shop, *counter, *header, profits, multipliers};

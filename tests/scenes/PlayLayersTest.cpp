@@ -37,12 +37,14 @@ TEST(PlayLayersTest, TheTowerLiesUnderTheBarsTheStacksTheTutorialAndTheDeveloper
                                             "phoneUIPopUp", "welcomePopUp", "childPopUp", "particles",  "renovation",
                                             "tutorial",   "debug"};
     EXPECT_EQ(ChildNames(*run.Find("play")), expected);
-    // The two places are there for their builders, empty and hidden until then.
+    // The tutorial's layer is filled by its builder and hidden until the tutorial shows it; the
+    // developer panel's place stays empty and hidden until its builder runs.
     for (const char* place : {"play/tutorial", "play/debug"}) {
         ASSERT_NE(run.Find(place), nullptr) << place;
         EXPECT_FALSE(run.Shown(place)) << place;
-        EXPECT_TRUE(run.Find(place)->children().empty()) << place;
     }
+    EXPECT_NE(run.Find("play/tutorial/phone"), nullptr);
+    EXPECT_TRUE(run.Find("play/debug")->children().empty());
 }
 
 // The test network puts its view on top of the root when it opens and keeps it there; the
