@@ -28,6 +28,7 @@
 namespace lumo {
 
 class Label;
+class TutorialManager;
 
 // What each area's builder handed back, kept by PlayScene (behind its header) for the steps
 // that build on it. A part is empty until its step has run; a step whose inputs are empty says so
@@ -72,6 +73,7 @@ struct PlayAreas {
     std::optional<std::reference_wrapper<DroneManager>> drone;
     WelcomeBackUIManager* welcomeManager = nullptr;  // null without the reward records
     std::optional<RenovationHandles> renovationManager;
+    std::optional<std::reference_wrapper<TutorialManager>> tutorial;
 };
 
 } // namespace lumo

@@ -11,6 +11,8 @@
 #include "scenes/PlayAreas.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
+#include "scenes/TutorialWiring.h"
+#include "tutorial/TutorialManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -131,10 +133,11 @@ void WireRewards(PlayAreas& a, const PlayServices& play) {
 
 void WireRenovation(PlayAreas& a) {
     const AdsHandles& ads = *a.ads;
+    TutorialManager& tutorial = a.tutorial->get();
     a.renovationManager.emplace(RenovationWiring::Wire(RenovationWiringInputs{
         *a.renovation, *a.renovationScene, a.layers->services, a.foundation->manager, *a.drone, *a.ratingReadOut,
         a.footer->renovation, *a.stacks, *a.notices, ads.diamondsShort, a.shopping->headerCounter,
-        a.shopping->shopCounter, ads.mobileAds, *a.backKey}));
+        a.shopping->shopCounter, ads.mobileAds, *a.backKey, tutorial}));
 }
 
 void Wire(PlayAreas& a, const PlayServices& play) {
@@ -144,8 +147,12 @@ void Wire(PlayAreas& a, const PlayServices& play) {
         return;
     }
     WireCore(a, play);
+    // Before the renovation's screen, which asks the tutorial for its warning.
+    a.tutorial.emplace(TutorialWiring::MakeController(a.layers->services, play.store, a.foundation->manager,
+                                                      a.dataService->manager));
     WireRewards(a, play);
     WireRenovation(a);
+    TutorialWiring::Wire(a);
     NotificationsBuilder::Wire(a.layers->services, play, a.dataService->manager);
 }
 

@@ -141,7 +141,7 @@ public:
     GuideAnimationController* guideAnimationSmall = nullptr;
     int32_t maxTutorialState = 37;   // a stored step below it means the tutorial still runs
     bool hasSave = false;            // the welcome-back screen was offered at start-up
-    // Where the presses come from; the scene binds the interface's count of presses.
+    // Where the presses come from; null: the engine's interface system counts them.
     std::function<uint64_t()> pointerPresses;
     // Says a line's diagnostic; the default writes it to the log.
     std::function<void(const std::string&)> diagnostic;
@@ -164,7 +164,8 @@ private:
     void PresentEnd(int32_t step);
     void StartIncomingCall();
     void PlayAnswerSequence();
-    void Say(SceneObject* bubble, const std::string& text, bool readyAfterPop = true);
+    // Writes the line into the bubble and pops it; then `afterPop`, by default the ready delay.
+    void Say(SceneObject* bubble, const std::string& text, std::function<void()> afterPop = {});
     void Pop(SceneObject* bubble, std::function<void()> done);
     void PointAt(int32_t index);
     void HideCursor();
@@ -185,7 +186,7 @@ private:
     void TrackLocked(bool locked);
     void LockNextBuy(bool locked);
     void SetGenerateUsable(bool usable);
-    void FirstFloorNotice(const std::string* text);
+    void FirstFloorNotice(const char* text); // null hides the notice
     void ShowRenovationCovers(int32_t shownCover, bool showButton);
     void HideRenovationCovers();
     void ShowDiamondCounterLocked(bool locked);
@@ -194,6 +195,7 @@ private:
     void SetUI();
     void Advance();
     void OnTap();
+    uint64_t Presses() const;
     void StartDelay(std::function<void()> after = {});
     Routine ReadyDelay(std::function<void()> after);
     Routine WaitForWelcomeBack();
@@ -224,6 +226,7 @@ private:
     SequenceHandle incomingCallSequence; // the ringing loop
     SequenceHandle sequence1;            // the answer at step 1
     std::vector<std::pair<SceneObject*, Vector3>> ownScales; // the bubbles' authored scales
+    mutable std::string lastDiagnostic;  // the diagnostic line written last
 };
 
 } // namespace lumo
