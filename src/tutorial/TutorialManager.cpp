@@ -5,6 +5,7 @@
 #include "economy/SkipTutorial.h"
 #include "platform/Log.h"
 #include "platform/PreferenceStore.h"
+#include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/RectUtility.h"
 #include "platform/ui/UiSystem.h"
@@ -32,6 +33,16 @@ TutorialManager::TutorialManager(PreferenceStore& preferences, TowerManager* tow
 
 TutorialManager::~TutorialManager() {
     if (registered && TutorialHooks::Instance() == this) TutorialHooks::SetInstance(nullptr);
+}
+
+void TutorialManager::OnDestroy() {
+    incomingCallSequence.Kill();
+    sequence1.Kill();
+    if (Engine* running = engine()) {
+        for (const auto& [bubble, scale] : ownScales) running->tweens().KillTarget(bubble);
+    }
+    if (registered && TutorialHooks::Instance() == this) TutorialHooks::SetInstance(nullptr);
+    registered = false;
 }
 
 int32_t TutorialManager::ResumeStep(int32_t stored) {

@@ -88,6 +88,8 @@ public:
     void Update() override;
     // The hand follows the control it points at.
     void LateUpdate() override;
+    // Ends the pops and sequences it started: their callbacks point back at this controller.
+    void OnDestroy() override;
 
     // What the other parts of the game ask and report.
     bool isTutorial() const override { return tutorialOn; }
