@@ -165,6 +165,7 @@ uint64_t TutorialManager::Presses() const {
 }
 
 void TutorialManager::LateUpdate() {
+    const SceneObject* pointed = AnchorOf(pointedIndex);
     if (layout.cursor == nullptr || pointed == nullptr || !layout.cursor->activeSelf()) return;
     const Vector2 at = RectUtility::WorldCenter(*pointed);
     layout.cursor->SetPosition({at.x, at.y, layout.cursor->position().z});
@@ -255,7 +256,16 @@ void TutorialManager::ShowNextBuyElement() { Show(layout.nextBuy, true); }
 
 void TutorialManager::MoveCursorTo(int32_t cursorPosIndex) {
     if (cursorPosIndex < 0 || cursorPosIndex >= static_cast<int32_t>(layout.cursorPos.size())) return;
-    pointed = layout.cursorPos[static_cast<size_t>(cursorPosIndex)];
+    pointedIndex = cursorPosIndex;
+}
+
+SceneObject* TutorialManager::AnchorOf(int32_t index) const {
+    if (index < 0 || index >= static_cast<int32_t>(layout.cursorPos.size())) return nullptr;
+    const auto i = static_cast<size_t>(index);
+    SceneObject* control = layout.cursorPos[i];
+    SceneObject* standIn = layout.cursorPosWhileHidden[i];
+    if (standIn != nullptr && (control == nullptr || !control->activeInHierarchy())) return standIn;
+    return control;
 }
 
 bool TutorialManager::IsPhoneShown() const {
@@ -269,7 +279,7 @@ bool TutorialManager::IsCanvasShown() const {
 
 const SceneObject* TutorialManager::PointedControl() const {
     if (layout.cursor == nullptr || !layout.cursor->activeInHierarchy()) return nullptr;
-    return pointed;
+    return AnchorOf(pointedIndex);
 }
 
 } // namespace lumo

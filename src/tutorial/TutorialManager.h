@@ -53,6 +53,9 @@ struct TutorialLayout {
     SceneObject* bubbleSmall2 = nullptr;
     SceneObject* cursor = nullptr;         // the pointing hand; its origin is the fingertip
     std::array<SceneObject*, 10> cursorPos{}; // the controls the hand points at (see PointAt)
+    // Where the hand points instead while an anchor is hidden: the first floor's first-purchase
+    // button stands in for its broadcast control until the floor has opened.
+    std::array<SceneObject*, 10> cursorPosWhileHidden{};
     std::array<Vector3, 4> smallPhonePos{};   // local places of the small phone; 0 is not used
     // Covers on the screens opened from the footer.
     SceneObject* shopOverlay = nullptr;
@@ -198,6 +201,8 @@ private:
     void Advance();
     void OnTap();
     uint64_t Presses() const;
+    // The anchor's control, or its stand-in while the control is hidden.
+    SceneObject* AnchorOf(int32_t index) const;
     void StartDelay(std::function<void()> after = {});
     Routine ReadyDelay(std::function<void()> after);
     Routine WaitForWelcomeBack();
@@ -224,7 +229,7 @@ private:
     bool playing = false;           // a step is being presented; no event advances meanwhile
     bool registered = false;        // this controller is the hooks' instance
     uint64_t pressesSeen = 0;       // the press count already handled
-    SceneObject* pointed = nullptr; // the control the hand points at
+    int32_t pointedIndex = -1;      // the anchor the hand points at; -1: none
     SequenceHandle incomingCallSequence; // the ringing loop
     SequenceHandle sequence1;            // the answer at step 1
     std::vector<std::pair<SceneObject*, Vector3>> ownScales; // the bubbles' authored scales

@@ -533,7 +533,7 @@ void TutorialManager::Pop(SceneObject* bubble, std::function<void()> done) {
 
 void TutorialManager::PointAt(int32_t index) {
     MoveCursorTo(index);
-    Show(layout.cursor, pointed != nullptr);
+    Show(layout.cursor, AnchorOf(pointedIndex) != nullptr);
     LateUpdate();
 }
 

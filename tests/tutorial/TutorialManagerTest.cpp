@@ -244,6 +244,20 @@ TEST_F(TutorialTest, TheHandStandsOnTheControlItPointsAt) {
     EXPECT_EQ(tutorial->PointedControl(), layout.cursorPos[9]);
 }
 
+TEST_F(TutorialTest, WhileTheBroadcastControlIsHiddenTheHandPointsAtTheDoorsPurchase) {
+    SceneObject* doors = MakeRectObject(root(), "firstBuy", {150.0f, -200.0f}, {120.0f, 60.0f});
+    layout.cursorPosWhileHidden[0] = doors;
+    layout.cursorPos[0]->SetActive(false); // a closed floor shows no broadcast control
+    Launch(4, true);
+    EXPECT_EQ(tutorial->PointedControl(), doors);
+    EXPECT_NEAR(layout.cursor->position().x, doors->position().x, 1e-3f);
+    // The floor opens: the same anchor is its broadcast control again.
+    layout.cursorPos[0]->SetActive(true);
+    Frame();
+    EXPECT_EQ(tutorial->PointedControl(), layout.cursorPos[0]);
+    EXPECT_NEAR(layout.cursor->position().x, layout.cursorPos[0]->position().x, 1e-3f);
+}
+
 TEST_F(TutorialTest, AJumpOverTheNoticeLevelsStoresStepTwentyOneWithoutPresentingIt) {
     Launch(14, true);
     tutorial->BypassTutorial(18, true);
