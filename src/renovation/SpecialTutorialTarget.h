@@ -5,8 +5,7 @@ namespace lumo {
 
 // The guide's low-gain warning as the renovation screen sees it: its state (0 idle, 1 shown,
 // 2 dismissed, 3 closing; not stored, 0 at every launch) and the call that presents that state.
-// The tutorial controller answers it; until the tutorial exists the play scene binds a stand-in
-// (SpecialTutorialStandIn) that shows the warning as a notice.
+// The tutorial controller answers it and shows the warning on the guide's small phone.
 class SpecialTutorialTarget {
 public:
     virtual ~SpecialTutorialTarget() = default;

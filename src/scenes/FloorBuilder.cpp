@@ -174,6 +174,13 @@ std::vector<FloorManager*> FloorBuilder::InTowerOrder(const std::vector<FloorHan
     return managers;
 }
 
+const FloorHandles* FloorBuilder::OfOrder(const std::vector<FloorHandles>& floors, int order) {
+    for (const FloorHandles& floor : floors) {
+        if (floor.order == order) return &floor;
+    }
+    return nullptr;
+}
+
 // The panel's picture and what only an open floor shows are one group (the floor's display).
 SceneObject& FloorBuilder::BuildPanel(SceneObject& floor, FloorManager& manager, int order) {
     SceneObject* panel = Picture(floor, "panel", kPanelAt, kPanelSize, "art/ui/panel-floor.svg");

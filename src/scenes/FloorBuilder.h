@@ -34,6 +34,8 @@ public:
     static FloorHandles Build(const FloorInputs& in, int order);
     // The controllers in tower order (element 0 the lowest floor), as the tower controller lists them.
     static std::vector<FloorManager*> InTowerOrder(const std::vector<FloorHandles>& floors);
+    // The built floor of `order`; null when it is not among them.
+    static const FloorHandles* OfOrder(const std::vector<FloorHandles>& floors, int order);
 
 private:
     static SceneObject& BuildPanel(SceneObject& floor, FloorManager& manager, int order);

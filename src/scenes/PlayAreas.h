@@ -29,6 +29,7 @@
 namespace lumo {
 
 class Label;
+class TutorialManager;
 
 // What each area's builder handed back, kept by PlayScene (behind its header) for the steps
 // that build on it. A part is empty until its step has run; a step whose inputs are empty says so
@@ -62,7 +63,7 @@ struct PlayAreas {
     std::optional<RenovationScreens> renovation;
     std::optional<RenovationScene> renovationScene;
     std::optional<std::reference_wrapper<Label>> lobbyVersion;
-    std::optional<TutorialHandles> tutorial;
+    std::optional<TutorialHandles> tutorialLayer;
     // The wiring step.
     std::optional<ServicesHandles> services;
     std::optional<std::reference_wrapper<BackButtonManager>> backKey;
@@ -74,6 +75,7 @@ struct PlayAreas {
     std::optional<std::reference_wrapper<DroneManager>> drone;
     WelcomeBackUIManager* welcomeManager = nullptr;  // null without the reward records
     std::optional<RenovationHandles> renovationManager;
+    std::optional<std::reference_wrapper<TutorialManager>> tutorial;
 };
 
 } // namespace lumo

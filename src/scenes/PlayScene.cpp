@@ -12,7 +12,9 @@
 #include "scenes/PlayAreas.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
+#include "scenes/TutorialWiring.h"
 #include "tutorial/FooterButtonsManager.h"
+#include "tutorial/TutorialManager.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,15 +87,12 @@ void BuildRewards(PlayAreas& a, const PlayServices& play) {
 // screens must exist: the tutorial points at them and covers them.
 void BuildTutorial(PlayAreas& a, const PlayServices& play) {
     if (!Have("tutorial", a.layers, a.header, a.footer, a.stacks, a.shop, a.boost, a.renovation)) return;
-    const FloorHandles* first = nullptr;
-    for (const FloorHandles& floor : a.floors) {
-        if (floor.order == 1) first = &floor;
-    }
+    const FloorHandles* first = FloorBuilder::OfOrder(a.floors, 1);
     if (first == nullptr) {
         Log::Warning("PlayScene: the tutorial step ran before the first floor was built");
         return;
     }
-    a.tutorial.emplace(TutorialBuilder::Build(TutorialInputs{a.layers->tutorial, play.dataFolder, *a.header, *a.footer,
+    a.tutorialLayer.emplace(TutorialBuilder::Build(TutorialInputs{a.layers->tutorial, play.dataFolder, *a.header, *a.footer,
                                                              *first, *a.shop, *a.boost, a.renovation->panel,
                                                              *a.stacks}));
 }
@@ -151,10 +150,11 @@ void WireRewards(PlayAreas& a, const PlayServices& play) {
 
 void WireRenovation(PlayAreas& a) {
     const AdsHandles& ads = *a.ads;
+    TutorialManager& tutorial = a.tutorial->get();
     a.renovationManager.emplace(RenovationWiring::Wire(RenovationWiringInputs{
         *a.renovation, *a.renovationScene, a.layers->services, a.foundation->manager, *a.drone, *a.ratingReadOut,
         a.footer->renovation, *a.stacks, *a.notices, ads.diamondsShort, a.shopping->headerCounter,
-        a.shopping->shopCounter, ads.mobileAds, *a.backKey}));
+        a.shopping->shopCounter, ads.mobileAds, *a.backKey, tutorial}));
 }
 
 // The footer's tab stays raised while its screen is open: every way a footer screen closes
@@ -173,9 +173,13 @@ void Wire(PlayAreas& a, const PlayServices& play) {
         return;
     }
     WireCore(a, play);
+    // Before the renovation's screen, which asks the tutorial for its warning.
+    a.tutorial.emplace(TutorialWiring::MakeController(a.layers->services, play.store, a.foundation->manager,
+                                                      a.dataService->manager));
     WireRewards(a, play);
     WireRenovation(a);
     WireFooterMenu(a);
+    TutorialWiring::Wire(a);
     NotificationsBuilder::Wire(a.layers->services, play, a.dataService->manager);
 }
 

@@ -54,7 +54,6 @@ constexpr float kSummaryY = -414.0f;
 // A faint plum box sets the run summary apart from the note above it.
 constexpr Color kSummaryBox{0.314f, 0.267f, 0.353f, 0.08f};
 constexpr Vector2 kConfirmSize{600.0f, 640.0f};
-constexpr Vector2 kNoticeSize{540.0f, 420.0f};
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
 
 constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy amount and the reward buttons
@@ -324,16 +323,8 @@ RenovationConfirm RenovationBuilder::BuildConfirm(SceneObject& panel, const Reno
     return RenovationConfirm{confirm, *profitSpeed, *upcoming, *plain, *watchAd, *cancel};
 }
 
-// The guide's warning (until the tutorial shows it on the guide's phone), the stars received and
-// the stars bought with diamonds.
+// The stars received and the stars bought with diamonds.
 RenovationNotices RenovationBuilder::BuildNotices(PopUpManager& childPopUp) {
-    PopUpItem& warning = widgets::Panel(childPopUp, "lowGainWarning", kNoticeSize, "Tunggu Dulu!");
-    OnPanel(Text(warning.object(), "message", {0.0f, 50.0f}, {440.0f, 150.0f},
-                 "Rating yang kamu dapat masih sedikit. Kumpulkan profit lebih banyak dulu!", 28.0f, kPlum, false))
-        ->SetWordWrap(true);
-    Button* ok =
-        MakeButton(warning.object(), "ok", {0.0f, -130.0f}, {220.0f, 80.0f}, "art/ui/button-green.svg", "OK", 32.0f);
-
     SceneObject* received = MakeRectObject(childPopUp.Layer(), "ratingReceived", {}, kReceivedSize);
     AddImage(*received, "art/renovation/received-panel.svg");
     OnPanel(Text(*received, "title", {0.0f, 212.0f}, {460.0f, 56.0f}, "RENOVASI SELESAI!", 34.0f, kPlum));
@@ -355,7 +346,7 @@ RenovationNotices RenovationBuilder::BuildNotices(PopUpManager& childPopUp) {
     Label* earned = Text(bought.object(), "stars", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 48.0f, kGold);
     earned->shadowColor = kInk;
     earned->SetSpriteFolder("art/ui/sprites");
-    return RenovationNotices{warning, *ok, *receivedItem, *stars, *receivedOk, bought, *earned};
+    return RenovationNotices{*receivedItem, *stars, *receivedOk, bought, *earned};
 }
 
 } // namespace lumo

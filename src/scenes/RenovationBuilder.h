@@ -62,8 +62,6 @@ struct RenovationPanel {
 
 // The renovation's panels on the child stack.
 struct RenovationNotices {
-    PopUpItem& lowGainWarning; // stands in for the guide's warning
-    Button& lowGainOk;
     PopUpItem& ratingReceived;
     Label& starsReceived;
     Button& receivedOk;

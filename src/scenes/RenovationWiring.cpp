@@ -8,13 +8,11 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
-#include "renovation/LowGainNoticeWatch.h"
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/PrestigeDebug.h"
 #include "renovation/PrestigeManager.h"
 #include "renovation/RatingOffer.h"
 #include "renovation/RenovationFlow.h"
-#include "renovation/SpecialTutorialStandIn.h"
 #include "rewards/DiamondManager.h"
 #include "rewards/DroneManager.h"
 #include "scenes/NoticesBuilder.h"
@@ -111,30 +109,14 @@ RenovationHandles RenovationWiring::Wire(const RenovationWiringInputs& in) {
     GameEvent* shortage = &in.diamondsShort;
     action->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
 
-    SpecialTutorialStandIn& warning = WireLowGainWarning(in);
-    PrestigeManager& screen = WireScreen(in, *action, warning);
+    PrestigeManager& screen = WireScreen(in, *action, in.warning);
     PrestigeAnimation& animation = RenovationSceneBuilder::Wire(in.scene, in.holder, in.tower);
     RenovationFlow& flow = MakeFlow(in, *action, animation);
     WireRenovationAd(in, screen, flow);
 
     in.back.prestigeConfirmPanel = &in.screens.panel.confirm.panel;
     in.back.gotRatingPanel = &in.screens.notices.ratingReceived.object();
-    return RenovationHandles{screen, *action, animation, warning};
-}
-
-SpecialTutorialStandIn& RenovationWiring::WireLowGainWarning(const RenovationWiringInputs& in) {
-    const RenovationNotices& notices = in.screens.notices;
-    auto* warning = in.holder.AddComponent<SpecialTutorialStandIn>();
-    warning->popUp = &in.stacks.child;
-    warning->notice = &notices.lowGainWarning;
-    notices.lowGainOk.onClick.Connect([warning] {
-        PlayButtonSfx();
-        warning->Dismiss();
-    });
-    auto* watch = in.holder.AddComponent<LowGainNoticeWatch>();
-    watch->warning = warning;
-    watch->notice = &notices.lowGainWarning;
-    return *warning;
+    return RenovationHandles{screen, *action, animation};
 }
 
 PrestigeManager& RenovationWiring::PlaceScreen(const RenovationScreens& screens, SceneObject& holder,
@@ -165,7 +147,7 @@ PrestigeManager& RenovationWiring::PlaceScreen(const RenovationScreens& screens,
 
 // The screen on the services object, and what it refreshes together with the offer.
 PrestigeManager& RenovationWiring::WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
-                                              SpecialTutorialStandIn& warning) {
+                                              SpecialTutorialTarget& warning) {
     const RenovationPanel& panel = in.screens.panel;
     PrestigeManager* screen = &PlaceScreen(in.screens, in.holder, &warning);
 

@@ -14,7 +14,6 @@ class PrestigeAnimation;
 class PrestigeDebug;
 class PrestigeManager;
 class SceneObject;
-class SpecialTutorialStandIn;
 class SpecialTutorialTarget;
 class TowerManager;
 struct PopUpStacks;
@@ -39,6 +38,7 @@ struct RenovationWiringInputs {
     DiamondManager& shopCounter;
     MobileAdsScript& mobileAds;
     BackButtonManager& back;
+    SpecialTutorialTarget& warning; // the tutorial: warns when a renovation would bring few stars
 };
 
 // The renovation's components, for the areas wired after it (the tutorial).
@@ -46,13 +46,12 @@ struct RenovationHandles {
     PrestigeManager& screen;         // the renovation screen
     PrestigeDebug& action;           // renovates, and sells stars for diamonds
     PrestigeAnimation& animation;    // the renovation scene
-    SpecialTutorialStandIn& warning; // the low-gain warning until the tutorial shows it
 };
 
 // The renovation's components and bindings: the screen (PrestigeManager) refreshed each time the
 // footer's tab opens it, the renovation action (PrestigeDebug) behind both confirmations, the
-// header's star read-out, the run summary and the stars-for-diamonds offer, the guide's low-gain
-// warning stand-in, the advertisement confirm through a rewarded-advertisement request of its own,
+// header's star read-out, the run summary and the stars-for-diamonds offer, the tutorial's low-gain
+// warning, the advertisement confirm through a rewarded-advertisement request of its own,
 // and the scene that follows every renovation with the stars received after it.
 class RenovationWiring {
 public:
@@ -65,9 +64,8 @@ public:
                                         SpecialTutorialTarget* warning);
 
 private:
-    static SpecialTutorialStandIn& WireLowGainWarning(const RenovationWiringInputs& in);
     static PrestigeManager& WireScreen(const RenovationWiringInputs& in, PrestigeDebug& action,
-                                       SpecialTutorialStandIn& warning);
+                                       SpecialTutorialTarget& warning);
     static void WireButtons(const RenovationWiringInputs& in, PrestigeManager& screen,
                             const std::function<void()>& refresh);
     // The stars-for-diamonds offer and its notice; a purchase refreshes the screen with `refreshScreen`.

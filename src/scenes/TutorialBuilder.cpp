@@ -13,6 +13,8 @@
 #include "presentation/AnimateUIManager.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
+#include "rewards/ProfitShopItem.h"
+#include "rewards/ShopManager.h"
 #include "scenes/FloorBuilder.h"
 #include "scenes/HeaderFooterBuilder.h"
 #include "scenes/PlayWidgets.h"
@@ -20,6 +22,7 @@
 #include "scenes/RenovationBuilder.h"
 #include "scenes/ScenePalette.h"
 #include "scenes/ShopBoostBuilder.h"
+#include "tower/FloorManager.h"
 #include "tutorial/GuideAnimationController.h"
 #include "tutorial/SpotlightDim.h"
 
@@ -285,9 +288,37 @@ void Anchors(const TutorialInputs& in, TutorialLayout& layout) {
                         &in.footer.renovation.object(),
                         &in.renovation.renovate.object(),
                         floor.Find("hire/upgrade")};
+    // Until the first floor opens, its first-purchase button stands in for its broadcast control.
+    layout.cursorPosWhileHidden[0] = floor.Find("door/firstBuy");
     for (size_t i = 0; i < layout.cursorPos.size(); ++i) {
         if (layout.cursorPos[i] == nullptr) Log::Warning("PlayScene: the tutorial's hand has no control " + std::to_string(i));
     }
+}
+
+// After the control's own action (connected earlier), the report of the step that waits for it.
+void Report(Button& control, TutorialManager& manager, int32_t step) {
+    TutorialManager* tutorial = &manager;
+    control.onClick.Connect([tutorial, step] { tutorial->CheckTutorial(step); });
+}
+
+// The free offer credits what the first profit offer would, through the shop's own grant, and
+// takes no diamonds; without offers it only reports.
+void WireFreeProfit(const TutorialWiringInputs& in) {
+    ShopManager* shop = &in.shop.shop;
+    ProfitShopItem* item = in.shop.profitItems.empty() ? nullptr : in.shop.profitItems.front();
+    in.tutorial.freeProfitButton.onClick.Connect([shop, item] {
+        if (item == nullptr) return;
+        item->UpdateDisplay();
+        shop->GrantProfit(*item);
+    });
+    Report(in.tutorial.freeProfitButton, in.manager, 23);
+}
+
+// The free watch asks for the same advertisement as the panel's own watch button.
+void WireFreeWatch(const TutorialWiringInputs& in) {
+    Button* watch = &in.boost.watch;
+    in.tutorial.multiplierFreeButton.onClick.Connect([watch] { watch->onClick(); });
+    Report(in.tutorial.multiplierFreeButton, in.manager, 26);
 }
 
 } // namespace
@@ -330,6 +361,30 @@ TutorialHandles TutorialBuilder::Build(const TutorialInputs& in) {
     Anchors(in, layout);
     return TutorialHandles{layout,       phone.guide, small.guide,      overlay,  phoneOverlay,
                            headerOverlay, renovationCovers, freeProfit, freeWatch};
+}
+
+void TutorialBuilder::Wire(const TutorialWiringInputs& in) {
+    const TutorialHandles& t = in.tutorial;
+    TutorialManager& manager = in.manager;
+    manager.layout = t.layout;
+    manager.guideAnimation = &t.guide;
+    manager.guideAnimationSmall = &t.guideSmall;
+    manager.footerButtonsManager = &in.footer.menu;
+    // Every dim leaves the control the hand points at lit and tappable.
+    const TutorialManager* pointing = &manager;
+    const auto pointed = [pointing] { return pointing->PointedControl(); };
+    for (SpotlightDim* dim : {&t.overlay, &t.phoneOverlay, &t.headerOverlay}) dim->spotlight = pointed;
+    for (SpotlightDim* dim : t.prestigeOverlays) dim->spotlight = pointed;
+
+    if (Button* buy = in.firstFloor.manager.buyButton) Report(*buy, manager, 11);
+    Report(in.footer.shop, manager, 22);
+    WireFreeProfit(in);
+    Report(in.header.boost, manager, 25);
+    WireFreeWatch(in);
+    Report(in.footer.renovation, manager, 29);
+    Report(in.renovation.renovate, manager, 32);
+    // Step 35 waits for the next opening of the renovation screen, where step 36 is shown.
+    Report(in.footer.renovation, manager, 35);
 }
 
 } // namespace lumo

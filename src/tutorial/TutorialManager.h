@@ -53,6 +53,9 @@ struct TutorialLayout {
     SceneObject* bubbleSmall2 = nullptr;
     SceneObject* cursor = nullptr;         // the pointing hand; its origin is the fingertip
     std::array<SceneObject*, 10> cursorPos{}; // the controls the hand points at (see PointAt)
+    // Where the hand points instead while an anchor is hidden: the first floor's first-purchase
+    // button stands in for its broadcast control until the floor has opened.
+    std::array<SceneObject*, 10> cursorPosWhileHidden{};
     std::array<Vector3, 4> smallPhonePos{};   // local places of the small phone; 0 is not used
     // Covers on the screens opened from the footer.
     SceneObject* shopOverlay = nullptr;
@@ -88,6 +91,8 @@ public:
     void Update() override;
     // The hand follows the control it points at.
     void LateUpdate() override;
+    // Ends the pops and sequences it started: their callbacks point back at this controller.
+    void OnDestroy() override;
 
     // What the other parts of the game ask and report.
     bool isTutorial() const override { return tutorialOn; }
@@ -141,7 +146,7 @@ public:
     GuideAnimationController* guideAnimationSmall = nullptr;
     int32_t maxTutorialState = 37;   // a stored step below it means the tutorial still runs
     bool hasSave = false;            // the welcome-back screen was offered at start-up
-    // Where the presses come from; the scene binds the interface's count of presses.
+    // Where the presses come from; null: the engine's interface system counts them.
     std::function<uint64_t()> pointerPresses;
     // Says a line's diagnostic; the default writes it to the log.
     std::function<void(const std::string&)> diagnostic;
@@ -164,7 +169,8 @@ private:
     void PresentEnd(int32_t step);
     void StartIncomingCall();
     void PlayAnswerSequence();
-    void Say(SceneObject* bubble, const std::string& text, bool readyAfterPop = true);
+    // Writes the line into the bubble and pops it; then `afterPop`, by default the ready delay.
+    void Say(SceneObject* bubble, const std::string& text, std::function<void()> afterPop = {});
     void Pop(SceneObject* bubble, std::function<void()> done);
     void PointAt(int32_t index);
     void HideCursor();
@@ -185,7 +191,7 @@ private:
     void TrackLocked(bool locked);
     void LockNextBuy(bool locked);
     void SetGenerateUsable(bool usable);
-    void FirstFloorNotice(const std::string* text);
+    void FirstFloorNotice(const char* text); // null hides the notice
     void ShowRenovationCovers(int32_t shownCover, bool showButton);
     void HideRenovationCovers();
     void ShowDiamondCounterLocked(bool locked);
@@ -194,6 +200,9 @@ private:
     void SetUI();
     void Advance();
     void OnTap();
+    uint64_t Presses() const;
+    // The anchor's control, or its stand-in while the control is hidden.
+    SceneObject* AnchorOf(int32_t index) const;
     void StartDelay(std::function<void()> after = {});
     Routine ReadyDelay(std::function<void()> after);
     Routine WaitForWelcomeBack();
@@ -220,10 +229,11 @@ private:
     bool playing = false;           // a step is being presented; no event advances meanwhile
     bool registered = false;        // this controller is the hooks' instance
     uint64_t pressesSeen = 0;       // the press count already handled
-    SceneObject* pointed = nullptr; // the control the hand points at
+    int32_t pointedIndex = -1;      // the anchor the hand points at; -1: none
     SequenceHandle incomingCallSequence; // the ringing loop
     SequenceHandle sequence1;            // the answer at step 1
     std::vector<std::pair<SceneObject*, Vector3>> ownScales; // the bubbles' authored scales
+    mutable std::string lastDiagnostic;  // the diagnostic line written last
 };
 
 } // namespace lumo

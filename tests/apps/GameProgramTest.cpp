@@ -83,7 +83,7 @@ TEST_F(GameProgramTest, TheEndOfAScriptQuitsAndSavesForTheNextStart) {
 }
 
 // The skip is written before the play scene is built and stays in the store the next start reads;
-// a plain start leaves the tutorial to run.
+// a plain start leaves the tutorial to run, its first step stored at once.
 struct SkipRun {
     const char* name;
     const char* options;
@@ -92,19 +92,24 @@ struct SkipRun {
 
 void PrintTo(const SkipRun& c, std::ostream* os) { *os << c.name; }
 
-class SkipTutorialRunTest : public GameRun, public ::testing::WithParamInterface<SkipRun> {};
+class SkipTutorialRunTest : public GameRun, public ::testing::WithParamInterface<SkipRun> {
+protected:
+    SkipTutorialRunTest() { withTutorial = true; }
+};
 
 TEST_P(SkipTutorialRunTest, TheStoreHoldsTheFinishedTutorial) {
     const SkipRun& c = GetParam();
     std::string err;
-    ASSERT_EQ(Play("expect-shown play/header/money\n", &err, c.options), 0) << err;
+    // The money shows from the start only when the tutorial does not hide it.
+    ASSERT_EQ(Play(std::string("wait 0.2\n") + (c.finished ? "expect-shown" : "expect-hidden") + " play/header/money\n",
+                   &err, c.options),
+              0)
+        << err;
     const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &err);
     ASSERT_TRUE(store) << err;
     using namespace PreferenceKeys;
-    EXPECT_EQ(store->HasKey(PREF_TUTORIAL_STATE), c.finished);
-    if (c.finished) {
-        EXPECT_EQ(store->GetInt(PREF_TUTORIAL_STATE), kFinishedTutorialState);
-    }
+    ASSERT_TRUE(store->HasKey(PREF_TUTORIAL_STATE));
+    EXPECT_EQ(store->GetInt(PREF_TUTORIAL_STATE), c.finished ? kFinishedTutorialState : 0);
     for (const int32_t id : {19, 20, 21, 38, 39}) {
         EXPECT_EQ(store->HasKey(SpecialTutorKey(id)), c.finished) << SpecialTutorKey(id);
         if (c.finished) {

@@ -24,18 +24,21 @@ protected:
         if (!HasFailure()) std::filesystem::remove_all(folder, ec);
     }
 
-    // Headless, on the shipped data, the game clock at `clock`; `extra` adds options.
+    // Headless, on the shipped data, the game clock at `clock`; `extra` adds options. A run about
+    // something else than the tutorial starts with it finished (`--skip-tutorial`).
     int Play(const std::string& script, std::string* err, const std::string& extra = "", int64_t clock = kStart) {
+        const std::string options = (withTutorial ? "" : " --skip-tutorial") + extra;
         WriteFile(folder / "run.lumo", script);
         return RunCommand("cd " + folder.string() + " && LSAN_OPTIONS=suppressions=" LUMO_LSAN_SUPPRESSIONS
                           " SDL_AUDIODRIVER=dummy " LUMO_TOWER_BINARY " --headless --data-dir " LUMO_TEST_DATA_DIR
                           " --save-dir " + (folder / "save").string() + " --clock " + std::to_string(clock) +
-                              " --script " + (folder / "run.lumo").string() + extra,
+                              " --script " + (folder / "run.lumo").string() + options,
                           err);
     }
 
     static constexpr int64_t kStart = 1767258000; // 2026-01-01 09:00 UTC
     std::filesystem::path folder;
+    bool withTutorial = false; // the run meets the tutorial as a new player does
 };
 
 } // namespace lumo::test

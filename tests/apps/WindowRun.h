@@ -24,6 +24,7 @@ protected:
         std::filesystem::create_directories(artefacts);
     }
 
+    // A run about something else than the tutorial starts with it finished (`--skip-tutorial`).
     int PlayInWindow(const std::string& script, int64_t clock, std::string* err) {
         WriteFile(folder / "run.lumo", script);
         // The X libraries keep allocations to the end of the process; the leak checks are the unit tests'.
@@ -31,7 +32,7 @@ protected:
                               " && ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1024x1024x24' " +
                               LUMO_TOWER_BINARY " --window 540x960 --data-dir " LUMO_TEST_DATA_DIR " --save-dir " +
                               (folder / "save").string() + " --clock " + std::to_string(clock) + " --script " +
-                              (folder / "run.lumo").string(),
+                              (folder / "run.lumo").string() + (withTutorial ? "" : " --skip-tutorial"),
                           err);
     }
 

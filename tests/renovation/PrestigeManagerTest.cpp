@@ -7,7 +7,6 @@
 #include "presentation/PopUpItem.h"
 #include "renovation/RatingDisplay.h"
 #include "renovation/ScreenFixture.h"
-#include "renovation/SpecialTutorialStandIn.h"
 
 #include <gtest/gtest.h>
 
@@ -393,19 +392,19 @@ TEST_F(ScreenTest, SetBarToCurrentOnATrackThatFitsItsBoxStaysAtTheLeft) {
     EXPECT_FLOAT_EQ(track->horizontalNormalizedPosition(), 0.0f);
 }
 
-// The renovate button with the stand-in warning behind it, on the child stack.
+// The renovate button with the tutorial's warning behind it.
 class ConfirmPanelTest : public ScreenTest {
 protected:
     void SetUp() override {
         Build({RatingRow(10, 1, 1, 2)});
-        ASSERT_EQ(manager->specialTutorial, standIn);
+        ASSERT_EQ(manager->specialTutorial, &warning);
     }
     void Refresh(double held, double next) {
         SetRatings(held, next);
         manager->UpdateDisplay();
     }
     bool PanelShown() const { return manager->confirmPanel->activeSelf(); }
-    bool WarningShown() const { return warning->object().activeInHierarchy(); }
+    bool WarningShown() const { return warning.presented == std::vector<int32_t>{1}; }
 };
 
 TEST_F(ConfirmPanelTest, LowGainWarnsOnceThenOpensThePanel) {
@@ -413,13 +412,12 @@ TEST_F(ConfirmPanelTest, LowGainWarnsOnceThenOpensThePanel) {
     manager->ShowConfirmPanel();
     EXPECT_TRUE(WarningShown());
     EXPECT_FALSE(PanelShown());
-    EXPECT_EQ(standIn->specialState(), 1);
-    standIn->Dismiss();
-    EXPECT_EQ(standIn->specialState(), 2);
-    EXPECT_FALSE(WarningShown());
+    EXPECT_EQ(warning.state, 1);
+    // The player dismisses it (the tutorial moves it on to 2); the next request opens the panel.
+    warning.state = 2;
     manager->ShowConfirmPanel();
     EXPECT_TRUE(PanelShown());
-    EXPECT_FALSE(WarningShown());
+    EXPECT_EQ(warning.presented, std::vector<int32_t>{1});
     EXPECT_EQ(manager->confirmProfitSpeedText->text(), "<color=#FE483D>1.1X");
 }
 
@@ -428,7 +426,7 @@ TEST_F(ConfirmPanelTest, EnoughGainOpensThePanelWithoutWarning) {
     manager->ShowConfirmPanel();
     EXPECT_TRUE(PanelShown());
     EXPECT_FALSE(WarningShown());
-    EXPECT_EQ(standIn->specialState(), 0);
+    EXPECT_EQ(warning.state, 0);
 }
 
 TEST_F(ConfirmPanelTest, RunningOrPlayingTutorialShowsNeitherWarningNorPanel) {
@@ -441,7 +439,7 @@ TEST_F(ConfirmPanelTest, RunningOrPlayingTutorialShowsNeitherWarningNorPanel) {
         manager->ShowConfirmPanel();
         EXPECT_FALSE(WarningShown()) << playing;
         EXPECT_FALSE(PanelShown()) << playing;
-        EXPECT_EQ(standIn->specialState(), 0) << playing;
+        EXPECT_EQ(warning.state, 0) << playing;
     }
 }
 
@@ -450,12 +448,6 @@ TEST_F(ConfirmPanelTest, WithoutAWarningTargetTheLowGainPanelOpens) {
     Refresh(300.0, 37.5);
     manager->ShowConfirmPanel();
     EXPECT_TRUE(PanelShown());
-}
-
-TEST_F(ConfirmPanelTest, StandInDismissesOnlyAShownWarning) {
-    standIn->Dismiss();
-    EXPECT_EQ(standIn->specialState(), 0);
-    EXPECT_FALSE(WarningShown());
 }
 
 // The advertisement before renovating.

@@ -43,13 +43,8 @@ void ScreenTest::Lay(std::initializer_list<std::string> rows) {
     dm = &areas->Data().manager;
     const RenovationScreens& screens = areas->RenovationLayout();
     SceneObject& services = areas->Layers().services;
-    // The warning as the scene stands it in: on the services object, before the screen.
     childStack = &areas->Stacks().child;
-    warning = &screens.notices.lowGainWarning;
-    standIn = services.AddComponent<SpecialTutorialStandIn>();
-    standIn->popUp = childStack;
-    standIn->notice = warning;
-    manager = &RenovationWiring::PlaceScreen(screens, services, standIn);
+    manager = &RenovationWiring::PlaceScreen(screens, services, &warning);
     tabLayer = &areas->Layers().footerTabPopUp;
     panel = &screens.panel.screen.object();
     track = &screens.panel.track.track;

@@ -3,8 +3,8 @@
 // builder on the pop-up stacks the play areas make and given its fields by the game's wiring,
 // over the economy fixture's small tower (three floors named "Studio N" with floor icons) and the
 // rating rows a test gives. The screen's manager sits on the always-active services object, so
-// its Start builds the track in the first frame; the guide's low-gain warning stands in on the
-// child stack as the scene has it, without its button.
+// its Start builds the track in the first frame; the guide's low-gain warning is a recorder of what
+// the screen asks the tutorial to present.
 #include "economy/DataManager.h"
 #include "platform/input/Input.h"
 #include "platform/scene/Engine.h"
@@ -15,9 +15,11 @@
 #include "platform/ui/UiSystem.h"
 #include "renovation/PrestigeManager.h"
 #include "renovation/PrestigeMarker.h"
-#include "renovation/SpecialTutorialStandIn.h"
+#include "renovation/SpecialTutorialTarget.h"
 #include "scenes/RenovationBuilder.h"
 #include "support/PlayAreasFixture.h"
+
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -64,9 +66,16 @@ protected:
     SceneObject* panel = nullptr;
     ScrollView* track = nullptr;
     PrestigeManager* manager = nullptr;
-    PopUpManager* childStack = nullptr; // where the low-gain warning opens
-    PopUpItem* warning = nullptr;       // the low-gain warning's notice
-    SpecialTutorialStandIn* standIn = nullptr;
+    PopUpManager* childStack = nullptr; // the renovation's notices
+    // The tutorial's warning as the screen sees it: the state it sets and each state it presents.
+    struct WarningRecorder final : SpecialTutorialTarget {
+        int32_t specialState() const override { return state; }
+        void SetSpecialState(int32_t value) override { state = value; }
+        void SetSpecialTutorial() override { presented.push_back(state); }
+        int32_t state = 0;
+        std::vector<int32_t> presented;
+    };
+    WarningRecorder warning;
 
 private:
     PlayAreasSetup SmallTower(std::initializer_list<std::string> rows) const;

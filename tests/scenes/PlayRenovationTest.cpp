@@ -35,6 +35,8 @@ namespace lumo {
 namespace {
 
 const std::string kScreen = "play/footerTabPopUp/renovationPanel";
+// The guide's small phone, where the warning that a renovation would bring few stars shows.
+const std::string kWarningPhone = "play/tutorial/phoneSmall";
 const std::string kConfirm = kScreen + "/confirmPanel";
 const std::string kMarkers = kScreen + "/track/content/marker-";
 const std::string kOffer = kScreen + "/buyRating";
@@ -223,8 +225,10 @@ TEST_F(PlayRenovationTest, TheConfirmationColoursTheProfitSpeedByItsThresholds) 
         ASSERT_TRUE(run->OpenScreen());
         ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
         if (c.stars < 50.0) {
-            ASSERT_TRUE(run->Tap("play/childPopUp/lowGainWarning/ok"));
-            run->Wait(0.3);
+            // The guide's warning first; a tap anywhere once its line is out closes it.
+            run->Wait(0.8);
+            ASSERT_TRUE(run->TapOver(kWarningPhone));
+            run->Wait(0.8);
             ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
         }
         ASSERT_TRUE(run->Shown(kConfirm));
@@ -241,21 +245,24 @@ TEST_F(PlayRenovationTest, ALowGainMeetsTheWarningOnceWhetherOkOrTheBackKeyClose
         Launch(Stars(100.0, 20.0));
         ASSERT_TRUE(run->OpenScreen());
         ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
-        run->Wait(0.3);
-        EXPECT_TRUE(run->Shown("play/childPopUp/lowGainWarning"));
+        // The pop and the half second after it, before a tap or the back key counts.
+        run->Wait(0.8);
+        EXPECT_TRUE(run->Shown(kWarningPhone));
+        EXPECT_NE(run->Text(kWarningPhone + "/bubbleSmall2/label").find("masih rendah"), std::string::npos);
         EXPECT_FALSE(run->Shown(kConfirm)) << "the warning comes instead of the panel";
         if (byBackKey) {
             run->PressBack();
         } else {
-            ASSERT_TRUE(run->Tap("play/childPopUp/lowGainWarning/ok"));
-            run->Wait(0.3);
+            ASSERT_TRUE(run->TapOver(kWarningPhone));
         }
-        EXPECT_FALSE(run->Shown("play/childPopUp/lowGainWarning"));
-        EXPECT_TRUE(run->Shown(kScreen));
+        run->Wait(0.8);
+        EXPECT_FALSE(run->Shown(kWarningPhone));
+        EXPECT_FALSE(run->Shown("play/tutorial"));
+        EXPECT_TRUE(run->Shown(kScreen)) << "the warning leaves the screen open";
         ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
         run->Wait(0.3);
         EXPECT_TRUE(run->Shown(kConfirm)) << "the second request opens the panel";
-        EXPECT_FALSE(run->Shown("play/childPopUp/lowGainWarning"));
+        EXPECT_FALSE(run->Shown(kWarningPhone));
     }
 }
 

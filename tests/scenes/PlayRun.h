@@ -7,6 +7,7 @@
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
 #include "economy/Floor.h"
+#include "economy/SkipTutorial.h"
 #include "economy/FloorHost.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
@@ -58,6 +59,9 @@ struct PlayRunSetup {
     AudioDevice* audio = nullptr;    // null: the scene records sound calls on its own
     DeviceStatus* device = nullptr;  // null: the desktop's own answers
     LocalNotificationService* notifications = nullptr; // null: none scheduled
+    // False: the store is given a finished tutorial first, as `--skip-tutorial` does, so a run
+    // about something else is not led through the tutorial's steps.
+    bool withTutorial = false;
 };
 
 // One run of the game on the play scene: engine, headless driver, interface, physics, store and
@@ -66,6 +70,7 @@ class PlayRun {
 public:
     explicit PlayRun(const std::filesystem::path& saveFolder, PlayRunSetup setup = {})
         : store(PreferenceStore::Open(saveFolder / "prefs.db")), clock(setup.now) {
+        if (!setup.withTutorial) SkipTutorial(*store);
         HeadlessPlatformOptions options;
         options.dataFolder = setup.dataFolder;
         headless = std::make_unique<HeadlessPlatform>(engine, options);
@@ -106,6 +111,16 @@ public:
             if (o == target) return true;
         }
         return false;
+    }
+    // A press and release at the object's centre that whatever lies on top receives, as a script's
+    // tap: false only when the object is missing or not shown. The tutorial's phones take no taps
+    // themselves; a tap on one is a tap anywhere.
+    bool TapOver(const std::string& path) {
+        SceneObject* target = Find(path);
+        if (target == nullptr || !target->activeInHierarchy()) return false;
+        ui->Tap(*target);
+        Frames(1);
+        return true;
     }
     // The text a script's expect-text reads: the object's label, else its first label below.
     std::string Text(const std::string& path) const {

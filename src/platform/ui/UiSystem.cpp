@@ -65,6 +65,7 @@ SceneObject* UiSystem::TapAt(Vector2 point) {
         Log::Warning("UiSystem: a tap while the pointer is held down was ignored");
         return nullptr;
     }
+    ++presses;
     SceneObject* hit = router.PointerDown(point, kTapPointerId);
     router.PointerUp(point, kTapPointerId);
     return hit;
@@ -80,7 +81,10 @@ void UiSystem::BeginFrame(Scene& /*scene*/, const Time& /*time*/) {
 
 void UiSystem::Handle(const InputEvent& event) {
     switch (event.kind) {
-    case InputEvent::Kind::PointerDown: router.PointerDown(event.position, event.pointerId); break;
+    case InputEvent::Kind::PointerDown:
+        ++presses;
+        router.PointerDown(event.position, event.pointerId);
+        break;
     case InputEvent::Kind::PointerMove: router.PointerMove(event.position, event.pointerId); break;
     case InputEvent::Kind::PointerUp: router.PointerUp(event.position, event.pointerId); break;
     case InputEvent::Kind::Wheel: router.Wheel(event.position, event.wheel); break;

@@ -43,6 +43,10 @@ public:
     SceneObject* Tap(const SceneObject& target);
     SceneObject* TapAt(Vector2 point);
 
+    // How many presses (any pointer, automation taps included) the interface has taken so far; a
+    // change since the last look means a press anywhere on the screen.
+    uint64_t pointerPresses() const { return presses; }
+
     float dragThreshold() const { return router.dragThreshold; }
     void SetDragThreshold(float units);
 
@@ -68,6 +72,7 @@ private:
     Scene* watched = nullptr;            // the scene whose removals we hear about
     uint32_t removalConnection = 0;      // our callback on watched's onObjectDestroyed
     bool frameOpen = false;              // BeginFrame was called on the renderer and not yet presented
+    uint64_t presses = 0;                // pointer presses taken, for pointerPresses()
 
     void Handle(const InputEvent& event);
     void Watch(Scene* scene);
