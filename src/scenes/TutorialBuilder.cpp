@@ -39,25 +39,27 @@ constexpr const char* kArt = "art/tutorial/";
 constexpr const char* kSprites = "art/ui/sprites"; // <sprite name=diamond>, <sprite name=rating_star>
 
 // The large phone stands at the foot of the screen, its centre this high over the layer's lower
-// edge; its screen, where the guide and the incoming call show, is its inner part.
+// edge; the guide stands on the lower edge of its screen.
 constexpr float kPhoneCentreY = 270.0f;
-constexpr Vector2 kPhoneScreenSize{260.0f, 400.0f};
-constexpr Vector2 kPhoneScreenAt{0.0f, 0.0f};
-constexpr Vector2 kGuideFeetAt{0.0f, -195.0f}; // the guide's root on the screen's lower edge
-// The answered phone stands at x -176.95: bubble1 sits right of it, over the lobby; bubble3 above
-// the first floor (it speaks while the hand points at that floor's buy button).
-constexpr Vector2 kBubble1At{350.0f, 120.0f};
-constexpr Vector2 kBubble1Size{340.0f, 190.0f};
-constexpr Vector2 kBubble3At{350.0f, 560.0f};
-constexpr Vector2 kBubble3Size{340.0f, 190.0f};
-constexpr float kLineSize = 26.0f;
+constexpr Vector2 kPhoneScreenSize{268.0f, 412.0f};
+constexpr Vector2 kGuideFeetAt{0.0f, -195.0f};
+// The answered phone stands at x -176.95: bubble1 sits right of it, over the lobby and below the
+// first floor; bubble3 above the first floor (it speaks while the hand points at that floor's buy
+// button). The bubbles' art keeps its text 28 in from the left and top, 34 from the right, and
+// its tail in the lower third.
+constexpr Vector2 kBubble1At{337.0f, 110.0f};
+constexpr Vector2 kBubble3At{337.0f, 560.0f};
+constexpr Vector2 kBubbleSize{400.0f, 220.0f};
+constexpr Padding kBubbleText{28.0f, 34.0f, 30.0f, 70.0f};
+constexpr float kLineSize = 24.0f;
 
-constexpr Vector2 kSmallScreenSize{172.0f, 260.0f};
-constexpr Vector2 kSmallGuideFeetAt{0.0f, -128.0f};
-constexpr float kSmallGuideScale = 0.62f;
+constexpr Vector2 kSmallScreenSize{178.0f, 272.0f};
+constexpr Vector2 kSmallGuideFeetAt{0.0f, -127.0f};
+constexpr float kSmallGuideScale = 0.65f;
 constexpr Vector2 kBubbleSmallAt{300.0f, 90.0f};
 constexpr Vector2 kBubbleSmallSize{380.0f, 170.0f};
-constexpr float kSmallLineSize = 22.0f;
+constexpr Padding kBubbleSmallText{28.0f, 34.0f, 26.0f, 58.0f};
+constexpr float kSmallLineSize = 21.0f;
 // The small phone over the renovation screen stands below the renovate button, where it hides
 // only the note and the run summary: the stars to get, the track and the button stay in view.
 constexpr Vector3 kRenovationExplanationAt = TutorialBuilder::kSmallPhoneAt;
@@ -75,9 +77,9 @@ Image* Art(SceneObject& parent, std::string name, Vector2 at, Vector2 size, cons
 
 // A speech bubble with its rich-text line in "label", hidden until the guide says something.
 SceneObject& Bubble(SceneObject& phone, std::string name, Vector2 at, Vector2 size, const std::string& art,
-                    float fontSize) {
+                    Padding inset, float fontSize) {
     SceneObject& bubble = Art(phone, std::move(name), at, size, art)->object();
-    SceneObject* text = MakeStretchedObject(bubble, "label", Padding{26.0f, 26.0f, 22.0f, 30.0f});
+    SceneObject* text = MakeStretchedObject(bubble, "label", inset);
     Label* label = AddLabel(*text, "", fontSize, kInk);
     label->SetWordWrap(true);
     label->SetSpriteFolder(kSprites);
@@ -147,11 +149,12 @@ LargePhone BuildPhone(SceneObject& layer, const std::shared_ptr<const SkeletonDa
     SceneObject* phone = MakeRectObject(layer, "phone", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
                                         {0.0f, kPhoneCentreY}, TutorialBuilder::kPhoneSize);
     AddImage(*phone, std::string(kArt) + "phone.svg")->raycastTarget = false;
-    SceneObject* screen = MakeRectObject(*phone, "screen", kPhoneScreenAt, kPhoneScreenSize);
+    SceneObject* screen = MakeRectObject(*phone, "screen", {}, kPhoneScreenSize);
     GuideAnimationController& guide = Guide(*screen, kGuideFeetAt, 1.0f, skeleton);
-    SceneObject& incoming = Art(*phone, "incomingCall", kPhoneScreenAt, kPhoneScreenSize, "phone-incoming.svg")->object();
-    SceneObject& bubble1 = Bubble(*phone, "bubble1", kBubble1At, kBubble1Size, "bubble.svg", kLineSize);
-    SceneObject& bubble3 = Bubble(*phone, "bubble3", kBubble3At, kBubble3Size, "bubble.svg", kLineSize);
+    // The call screen is drawn for the whole phone and covers only its screen.
+    SceneObject& incoming = Art(*phone, "incomingCall", {}, TutorialBuilder::kPhoneSize, "phone-incoming.svg")->object();
+    SceneObject& bubble1 = Bubble(*phone, "bubble1", kBubble1At, kBubbleSize, "bubble.svg", kBubbleText, kLineSize);
+    SceneObject& bubble3 = Bubble(*phone, "bubble3", kBubble3At, kBubbleSize, "bubble.svg", kBubbleText, kLineSize);
     return LargePhone{*phone, incoming, bubble1, bubble3, guide};
 }
 
@@ -168,8 +171,10 @@ SmallPhone BuildSmallPhone(SceneObject& layer, const std::shared_ptr<const Skele
     AddImage(*phone, std::string(kArt) + "phone-small.svg")->raycastTarget = false;
     SceneObject* screen = MakeRectObject(*phone, "screen", {}, kSmallScreenSize);
     GuideAnimationController& guide = Guide(*screen, kSmallGuideFeetAt, kSmallGuideScale, skeleton);
-    SceneObject& bubble1 = Bubble(*phone, "bubbleSmall1", kBubbleSmallAt, kBubbleSmallSize, "bubble-small.svg", kSmallLineSize);
-    SceneObject& bubble2 = Bubble(*phone, "bubbleSmall2", kBubbleSmallAt, kBubbleSmallSize, "bubble-small.svg", kSmallLineSize);
+    SceneObject& bubble1 =
+        Bubble(*phone, "bubbleSmall1", kBubbleSmallAt, kBubbleSmallSize, "bubble-small.svg", kBubbleSmallText, kSmallLineSize);
+    SceneObject& bubble2 =
+        Bubble(*phone, "bubbleSmall2", kBubbleSmallAt, kBubbleSmallSize, "bubble-small.svg", kBubbleSmallText, kSmallLineSize);
     phone->SetActive(false);
     return SmallPhone{*phone, bubble1, bubble2, guide};
 }
