@@ -253,6 +253,10 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
     AddImage(*buyDim, "", kDim);
     manager.buyButtonOverlay = buyDim;
     for (SceneObject* dim : {manager.floorOverlay, manager.baseOverlay, manager.buyButtonOverlay}) dim->SetActive(false);
+    // The buy button stands over the floor's dim, its own cover over it, so the tutorial can light
+    // the button alone on a dimmed floor.
+    if (manager.buyButton != nullptr) manager.buyButton->object().SetAsLastSibling();
+    buyDim->SetAsLastSibling();
 
     SceneObject* bubble = Picture(floor, "notifBubble", {-130.0f, 40.0f}, {300.0f, 90.0f}, "art/ui/notif-bubble.svg");
     Text(*bubble, "text", {0.0f, 6.0f}, {270.0f, 60.0f}, "", 20.0f, kInk, false)->SetWordWrap(true);
