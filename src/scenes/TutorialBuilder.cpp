@@ -32,7 +32,6 @@
 namespace lumo {
 namespace {
 
-using widgets::Picture;
 using namespace palette;
 
 constexpr const char* kArt = "art/tutorial/";
@@ -69,6 +68,12 @@ constexpr Vector3 kLowGainWarningAt = TutorialBuilder::kSmallPhoneAt;
 constexpr float kCursorBobScale = 0.88f;
 constexpr float kCursorBobSeconds = 0.45f;
 constexpr float kRingPadding = 16.0f;
+
+// The rect of a control the scene's builders made (every one has a rect); a default one otherwise.
+const RectTransform& RectOf(const SceneObject& control) {
+    static const RectTransform none{};
+    return control.rect() != nullptr ? *control.rect() : none;
+}
 
 // A picture the taps pass through.
 Image* Art(SceneObject& parent, std::string name, Vector2 at, Vector2 size, const std::string& file) {
@@ -118,7 +123,7 @@ SpotlightDim& Dim(SceneObject& parent, std::string name, Color color) {
 
 // A plain cover the size and place of `control`, beside it in its parent, hidden.
 SceneObject& CoverOver(const SceneObject& control, std::string name) {
-    const RectTransform& r = *control.rect();
+    const RectTransform& r = RectOf(control);
     SceneObject* cover =
         MakeRectObject(*control.parent(), std::move(name), r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta);
     AddImage(*cover, "", kDim);
@@ -128,7 +133,7 @@ SceneObject& CoverOver(const SceneObject& control, std::string name) {
 
 // A button at `control`'s place, beside it in its parent and drawn over it, hidden until its step.
 Button& ButtonOver(const SceneObject& control, std::string name, const std::string& art, const std::string& caption) {
-    const RectTransform& r = *control.rect();
+    const RectTransform& r = RectOf(control);
     SceneObject* object =
         MakeRectObject(*control.parent(), std::move(name), r.anchorMin, r.anchorMax, r.pivot, r.anchoredPosition, r.sizeDelta);
     Button* button = AddButton(*object, kArt + art);
@@ -214,8 +219,8 @@ Button& BuildShopCovers(const ShopPanel& shop, TutorialLayout& layout) {
     Vector2 size{160.0f, 56.0f};
     if (!shop.profitOffers.empty()) {
         const ShopOfferCard& first = shop.profitOffers.front();
-        at = first.card.rect()->anchoredPosition + first.buy.object().rect()->anchoredPosition;
-        size = first.buy.object().rect()->sizeDelta;
+        at = RectOf(first.card).anchoredPosition + RectOf(first.buy.object()).anchoredPosition;
+        size = RectOf(first.buy.object()).sizeDelta;
     }
     SceneObject* object = MakeRectObject(panel, "freeProfit", at, size);
     Button* free = AddButton(*object, std::string(kArt) + "free-offer.svg");
@@ -244,8 +249,8 @@ std::array<SpotlightDim*, 4> BuildRenovationCovers(const RenovationPanel& renova
         layout.prestigeOverlays[i] = &dims[i]->object();
     }
     const SceneObject& renovate = renovation.renovate.object();
-    const Vector2 size = renovate.rect()->sizeDelta + Vector2{2.0f * kRingPadding, 2.0f * kRingPadding};
-    SceneObject& ring = Art(panel, "tutorialRing", renovate.rect()->anchoredPosition, size, "spotlight-ring.svg")->object();
+    const Vector2 size = RectOf(renovate).sizeDelta + Vector2{2.0f * kRingPadding, 2.0f * kRingPadding};
+    SceneObject& ring = Art(panel, "tutorialRing", RectOf(renovate).anchoredPosition, size, "spotlight-ring.svg")->object();
     ring.SetSiblingIndex(below);
     ring.SetActive(false);
     layout.prestigeButton = &ring;

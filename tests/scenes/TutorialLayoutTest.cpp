@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <ostream>
 #include <array>
 #include <string>
@@ -43,6 +44,14 @@ const std::array<std::string, 10> kAnchors{
 };
 const std::string kFirstBuy = "play/tower/floor-1/door/firstBuy";
 
+// What a test reads must be there; a missing part ends the test by name instead of dereferencing
+// null.
+template <typename T>
+T& Present(T* part, const std::string& what) {
+    if (part == nullptr) throw std::runtime_error("missing: " + what);
+    return *part;
+}
+
 // The smallest box around the object's four corners, in world units.
 Rect WorldBox(const SceneObject& object) {
     const std::array<Vector2, 4> corners = object.WorldCorners();
@@ -61,7 +70,10 @@ class TutorialRun : public PlayRun {
 public:
     TutorialRun(const std::filesystem::path& folder, bool withTutorial) : PlayRun(folder, Setup(withTutorial)) {}
 
-    TutorialManager& Tutorial() const { return *dynamic_cast<TutorialManager*>(TutorialHooks::Instance()); }
+    TutorialManager& Tutorial() const {
+        return Present(dynamic_cast<TutorialManager*>(TutorialHooks::Instance()), "the tutorial controller");
+    }
+    SceneObject& At(const std::string& path) const { return Present(Find(path), path); }
     const TutorialLayout& Layout() const { return Tutorial().layout; }
 
     // Whether a tap at `point` lands on `target` or on something inside it.
@@ -71,19 +83,19 @@ public:
         }
         return false;
     }
-    Vector2 Centre(const std::string& path) const { return WorldBox(*Find(path)).Center(); }
+    Vector2 Centre(const std::string& path) const { return WorldBox(At(path)).Center(); }
 
     // The hand's fingertip as drawn: (14, 10) from its picture's upper-left corner.
     Vector2 Fingertip() const {
-        const SceneObject& hand = *Layout().cursor->FindChild("hand");
+        const SceneObject& hand = Present(Present(Layout().cursor, "the hand").FindChild("hand"), "its picture");
         const Rect r = hand.LocalRect();
         return hand.LocalToWorld().Apply({r.x + 14.0f, r.y + r.height - 10.0f});
     }
 
     // The hand shown over the control of anchor `index`, placed by the controller in a frame.
     void PointAt(int index) {
-        Layout().tutorialCanvas->SetActive(true);
-        Layout().cursor->SetActive(true);
+        Present(Layout().tutorialCanvas, "the tutorial's layer").SetActive(true);
+        Present(Layout().cursor, "the hand").SetActive(true);
         Tutorial().MoveCursorTo(index);
         Frames(1);
     }
@@ -151,8 +163,8 @@ TEST_F(TutorialLayoutTest, TheAnchorsAreTheNamedControls) {
     // The shop's free offer stands on its first offer's buy button, the boost's on its watch button.
     for (const auto& [free, under] : {std::pair{kAnchors[4], std::string("play/footerTabPopUp/shopPanel/profit-1/buy")},
                                       std::pair{kAnchors[6], std::string("play/globalPopUp/boostPanel/watch")}}) {
-        const Rect a = WorldBox(*run->Find(free));
-        const Rect b = WorldBox(*run->Find(under));
+        const Rect a = WorldBox(run->At(free));
+        const Rect b = WorldBox(run->At(under));
         EXPECT_NEAR(a.Center().x, b.Center().x, 0.5f) << free;
         EXPECT_NEAR(a.Center().y, b.Center().y, 0.5f) << free;
     }
@@ -162,7 +174,7 @@ TEST_F(TutorialLayoutTest, TheAnchorsAreTheNamedControls) {
 // fingertip on the centre of each control.
 TEST_F(TutorialLayoutTest, TheFingertipLandsInsideEachControlInEverySkinAndWidth) {
     Launch(false);
-    Canvas* canvas = run->Find("play")->GetComponent<Canvas>();
+    Canvas* canvas = run->At("play").GetComponent<Canvas>();
     ASSERT_NE(canvas, nullptr);
     for (const float width : {720.0f, 900.0f}) {
         canvas->SetDesignSize({width, 1280.0f});
@@ -172,7 +184,7 @@ TEST_F(TutorialLayoutTest, TheFingertipLandsInsideEachControlInEverySkinAndWidth
             run->Frames(2);
             for (size_t i = 0; i < kAnchors.size(); ++i) {
                 run->PointAt(static_cast<int>(i));
-                const Rect box = WorldBox(*run->Find(kAnchors[i]));
+                const Rect box = WorldBox(run->At(kAnchors[i]));
                 const Vector2 tip = run->Fingertip();
                 EXPECT_TRUE(box.Contains(tip)) << kAnchors[i] << ": tip at (" << tip.x << ", " << tip.y << ")";
                 EXPECT_NEAR(tip.x, box.Center().x, 1.0f) << kAnchors[i];
@@ -195,11 +207,11 @@ TEST_F(TutorialLayoutTest, TheDimLeavesOnlyThePointedControlTappable) {
     for (const Case& c : cases) {
         const std::string& path = kAnchors[static_cast<size_t>(c.anchor)];
         SCOPED_TRACE(path + " under " + c.overlay);
-        SceneObject& dim = *run->Find("play/tutorial/" + c.overlay);
+        SceneObject& dim = run->At("play/tutorial/" + c.overlay);
         dim.SetActive(true);
         run->PointAt(c.anchor);
-        const Rect box = WorldBox(*run->Find(path));
-        EXPECT_TRUE(run->Reaches(box.Center(), *run->Find(path)));
+        const Rect box = WorldBox(run->At(path));
+        EXPECT_TRUE(run->Reaches(box.Center(), run->At(path)));
         // Past the hole's padding above the control, the dim takes the tap.
         EXPECT_TRUE(run->Reaches({box.Center().x, box.y + box.height + 25.0f}, dim));
         // Pointing elsewhere closes the hole.
@@ -217,10 +229,10 @@ TEST_F(TutorialLayoutTest, TheRenovationCoversLightTheirPartsAndThePointedButton
     ASSERT_TRUE(run->Tap("play/footer/renovation"));
     run->Wait(0.3);
     const std::string screen = "play/footerTabPopUp/renovationPanel/";
-    const SceneObject& track = *run->Find(screen + "track");
-    const SceneObject& stars = *run->Find(screen + "upcomingPlate");
-    const SceneObject& renovate = *run->Find(screen + "renovate");
-    const SceneObject& offer = *run->Find(screen + "buyRating");
+    const SceneObject& track = run->At(screen + "track");
+    const SceneObject& stars = run->At(screen + "upcomingPlate");
+    const SceneObject& renovate = run->At(screen + "renovate");
+    const SceneObject& offer = run->At(screen + "buyRating");
     struct Case {
         size_t cover;
         bool starsLit, trackLit;
@@ -256,7 +268,7 @@ TEST_F(TutorialLayoutTest, TheFreeOfferCreditsTheFirstProfitOfferWithoutDiamonds
     run->Wait(0.3);
     EXPECT_EQ(run->Tutorial().tutorialState(), 23);
     run->Settle();
-    SceneObject& card = *run->Find("play/footerTabPopUp/shopPanel/profit-1");
+    SceneObject& card = run->At("play/footerTabPopUp/shopPanel/profit-1");
     ProfitShopItem& item = *card.GetComponent<ProfitShopItem>();
     // A broadcast running: the hour's profit of a floor without a host is the cycle it finishes.
     run->ComponentAt<FloorManager>("play/tower/floor-1").Generate();
@@ -329,9 +341,9 @@ TEST_F(TutorialLayoutTest, TheFirstFloorsPurchaseBurstsCoinsAndItsEndLeavesStep1
     OpenFirstFloorUnderTheTutorial();
     run->Tutorial().BypassTutorial(11, true);
     run->Settle();
-    const size_t before = run->Find("play/tower/floor-1/particles")->children().size();
+    const size_t before = run->At("play/tower/floor-1/particles").children().size();
     ASSERT_TRUE(run->Tap(kAnchors[1]));
-    EXPECT_GT(run->Find("play/tower/floor-1/particles")->children().size(), before) << "a burst was started";
+    EXPECT_GT(run->At("play/tower/floor-1/particles").children().size(), before) << "a burst was started";
     EXPECT_EQ(run->Tutorial().tutorialState(), 12);
     run->Wait(2.0);
     EXPECT_EQ(run->Tutorial().tutorialState(), 13);
@@ -342,7 +354,10 @@ class FooterMenuTest : public TutorialLayoutTest {
 protected:
     void SetUp() override { Launch(false); }
 
-    float Y(const std::string& tab) const { return run->Find("play/footer/" + tab)->rect()->anchoredPosition.y; }
+    float Y(const std::string& tab) const {
+        const std::string path = "play/footer/" + tab;
+        return Present(run->At(path).rect(), path).anchoredPosition.y;
+    }
     // The raised tab's name, or "" when all stand in the row.
     std::string Raised() const {
         std::string raised;
@@ -363,8 +378,8 @@ protected:
 TEST_F(FooterMenuTest, TheRowStandsWhereTheTabsAlwaysStood) {
     const std::vector<std::pair<std::string, float>> xs{{"info", -210.0f}, {"shop", 10.0f}, {"renovation", 230.0f}};
     for (const auto& [tab, x] : xs) {
-        EXPECT_NEAR(run->Find("play/footer/" + tab)->position().x, x, 0.01f) << tab;
-        EXPECT_NEAR(run->Find("play/footer/" + tab)->position().y, -640.0f + 50.0f, 0.01f) << tab;
+        EXPECT_NEAR(run->At("play/footer/" + tab).position().x, x, 0.01f) << tab;
+        EXPECT_NEAR(run->At("play/footer/" + tab).position().y, -640.0f + 50.0f, 0.01f) << tab;
     }
     EXPECT_EQ(Raised(), "");
 }
@@ -406,7 +421,7 @@ TEST_F(FooterMenuTest, TheDiamondCounterOpensTheShopUnlessItsTabIsLocked) {
     EXPECT_EQ(Raised(), "shop");
     run->PressBack();
     ASSERT_FALSE(run->Shown(shop));
-    run->Find("play/footer/shop")->GetComponent<Button>()->SetInteractable(false);
+    run->At("play/footer/shop").GetComponent<Button>()->SetInteractable(false);
     ASSERT_TRUE(run->Tap("play/header/diamonds/button"));
     run->Wait(0.3);
     EXPECT_FALSE(run->Shown(shop));

@@ -128,11 +128,12 @@ TEST_F(SpotlightDimBehaviourTest, AMovedPartMovesItsHoleAndAStillOneKeepsThePiec
     SceneObject* part = AddPart({{0.0f, 0.0f}, {60.0f, 60.0f}});
     dim->litParts.push_back(part);
     Frame();
+    ASSERT_FALSE(dimObject->children().empty());
     const SceneObject* firstPiece = dimObject->children().front().get();
     const Vector3 before = firstPiece->position();
     Frame();
     EXPECT_EQ(firstPiece->position(), before) << "nothing changed: the pieces stay where they were";
-    part->rect()->anchoredPosition = {0.0f, 400.0f};
+    testing::RectOf(*part).anchoredPosition = {0.0f, 400.0f};
     Frame();
     EXPECT_TRUE(Dimmed({0.0f, 0.0f}));
     EXPECT_FALSE(Dimmed({0.0f, 400.0f}));
@@ -145,7 +146,7 @@ TEST_F(SpotlightDimBehaviourTest, AMovedPartMovesItsHoleAndAStillOneKeepsThePiec
 
 TEST_F(SpotlightDimBehaviourTest, ItsOwnRectBoundsThePiecesAndTheColourReachesEach) {
     // A dim over the upper half only, transparent: a blocker there, nothing below it.
-    RectTransform& r = *dimObject->rect();
+    RectTransform& r = testing::RectOf(*dimObject);
     r.anchorMin = {0.0f, 0.5f};
     dim->color = {0.0f, 0.0f, 0.0f, 0.0f};
     dim->litParts.push_back(AddPart({{0.0f, 300.0f}, {100.0f, 100.0f}}));
@@ -155,7 +156,7 @@ TEST_F(SpotlightDimBehaviourTest, ItsOwnRectBoundsThePiecesAndTheColourReachesEa
     EXPECT_FALSE(Dimmed({0.0f, -100.0f}));
     for (const auto& piece : dimObject->children()) {
         if (!piece->activeSelf()) continue;
-        EXPECT_EQ(piece->GetComponent<Image>()->color().a, 0.0f) << piece->name();
+        EXPECT_EQ(testing::ComponentOf<Image>(*piece).color().a, 0.0f) << piece->name();
     }
 }
 
