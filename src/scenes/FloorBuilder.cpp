@@ -159,7 +159,21 @@ FloorHandles FloorBuilder::Build(const FloorInputs& in, int order) {
     BuildHire(*floor, *manager);
     BuildEffects(*floor, *manager);
     BuildDoor(*floor, *manager, display, order);
+    StackTutorialDims(display, *manager);
     return FloorHandles{order, *floor, *manager};
+}
+
+// The tutorial's dims lie over the studio and its closed doors but under the panel, so that the
+// tutorial can light the buy button alone: the buy button's own dim lies over the panel. The
+// floor's pop-ups and notice stay on top of everything.
+void FloorBuilder::StackTutorialDims(SceneObject& display, const FloorManager& manager) {
+    for (SceneObject* part : {manager.floorOverlay, manager.baseOverlay, &display, manager.buyButtonOverlay,
+                              manager.notifBubble}) {
+        if (part != nullptr) part->SetAsLastSibling();
+    }
+    for (Component* popUp : std::initializer_list<Component*>{manager.multiplierPopUp, manager.revenuePopUp}) {
+        if (popUp != nullptr) popUp->object().SetAsLastSibling();
+    }
 }
 
 std::vector<FloorManager*> FloorBuilder::InTowerOrder(const std::vector<FloorHandles>& floors) {
