@@ -163,16 +163,12 @@ FloorHandles FloorBuilder::Build(const FloorInputs& in, int order) {
     return FloorHandles{order, *floor, *manager};
 }
 
-// The tutorial's dims lie over the studio and its closed doors but under the panel, so that the
-// tutorial can light the buy button alone: the buy button's own dim lies over the panel. The
-// floor's pop-ups and notice stay on top of everything.
+// The tutorial's dims lie over the studio and its closed doors but under the panel and its
+// controls, so that the tutorial can light the buy button alone (its own dim is its child).
 void FloorBuilder::StackTutorialDims(SceneObject& display, const FloorManager& manager) {
-    for (SceneObject* part : {manager.floorOverlay, manager.baseOverlay, &display, manager.buyButtonOverlay,
-                              manager.notifBubble}) {
-        if (part != nullptr) part->SetAsLastSibling();
-    }
-    for (Component* popUp : std::initializer_list<Component*>{manager.multiplierPopUp, manager.revenuePopUp}) {
-        if (popUp != nullptr) popUp->object().SetAsLastSibling();
+    SceneObject* doors = manager.lockedOverlay != nullptr ? &manager.lockedOverlay->object() : nullptr;
+    for (SceneObject* part : {doors, manager.floorOverlay, manager.baseOverlay}) {
+        if (part != nullptr) part->SetSiblingIndex(display.SiblingIndex());
     }
 }
 
@@ -253,7 +249,9 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
                                        {720.0f, kFloorHeight - kOpeningHeight});
     AddImage(*slab, "", kDim);
     manager.baseOverlay = slab;
-    SceneObject* buyDim = MakeRectObject(floor, "buyOverlay", kBuyAt, kBuySize);
+    // On the button itself: it hides with the button and takes the taps the button would.
+    SceneObject* buyDim = MakeStretchedObject(manager.buyButton != nullptr ? manager.buyButton->object() : floor,
+                                              "overlay");
     AddImage(*buyDim, "", kDim);
     manager.buyButtonOverlay = buyDim;
     for (SceneObject* dim : {manager.floorOverlay, manager.baseOverlay, manager.buyButtonOverlay}) dim->SetActive(false);
