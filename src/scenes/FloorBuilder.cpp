@@ -162,7 +162,17 @@ FloorHandles FloorBuilder::Build(const FloorInputs& in, int order) {
     BuildHire(*floor, *manager);
     BuildEffects(*floor, *manager);
     BuildDoor(*floor, *manager, display, order);
+    StackTutorialDims(display, *manager);
     return FloorHandles{order, *floor, *manager};
+}
+
+// The tutorial's dims lie over the studio and its closed doors but under the panel and its
+// controls, so that the tutorial can light the buy button alone (its own dim is its child).
+void FloorBuilder::StackTutorialDims(SceneObject& display, const FloorManager& manager) {
+    SceneObject* doors = manager.lockedOverlay != nullptr ? &manager.lockedOverlay->object() : nullptr;
+    for (SceneObject* part : {doors, manager.floorOverlay, manager.baseOverlay}) {
+        if (part != nullptr) part->SetSiblingIndex(display.SiblingIndex());
+    }
 }
 
 std::vector<FloorManager*> FloorBuilder::InTowerOrder(const std::vector<FloorHandles>& floors) {
@@ -249,7 +259,9 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
                                        {720.0f, kFloorHeight - kOpeningHeight});
     AddImage(*slab, "", kDim);
     manager.baseOverlay = slab;
-    SceneObject* buyDim = MakeRectObject(floor, "buyOverlay", kBuyAt, kBuySize);
+    // On the button itself: it hides with the button and takes the taps the button would.
+    SceneObject* buyDim = MakeStretchedObject(manager.buyButton != nullptr ? manager.buyButton->object() : floor,
+                                              "overlay");
     AddImage(*buyDim, "", kDim);
     manager.buyButtonOverlay = buyDim;
     for (SceneObject* dim : {manager.floorOverlay, manager.baseOverlay, manager.buyButtonOverlay}) dim->SetActive(false);

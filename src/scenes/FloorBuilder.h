@@ -43,6 +43,7 @@ private:
     static void BuildStaff(SceneObject& floor, FloorManager& manager, StudioFigures& figures, int order);
     static void BuildEffects(SceneObject& floor, FloorManager& manager);
     static void BuildDoor(SceneObject& floor, FloorManager& manager, SceneObject& display, int order);
+    static void StackTutorialDims(SceneObject& display, const FloorManager& manager);
 };
 
 } // namespace lumo

@@ -88,7 +88,6 @@ void TutorialManager::Awake() {
 // After the game state has loaded. A first play has no stored step and so starts at 0; a finished
 // step stored beforehand (`--skip-tutorial`, or a store that outlived its save) is not run again.
 void TutorialManager::Start() {
-    pressesSeen = Presses();
     SetUI();
     Show(layout.tutorialCanvas, false);
     StartRoutine(WaitForWelcomeBack());
@@ -131,11 +130,15 @@ int32_t TutorialManager::FloorLevel(size_t index) const {
     return manager != nullptr && manager->floor != nullptr ? manager->floor->owned : 0;
 }
 
-void TutorialManager::Update() {
-    const uint64_t presses = Presses();
-    if (presses == pressesSeen) return;
-    pressesSeen = presses;
-    OnTap();
+void TutorialManager::OnEnable() {
+    listened = UiSystem::Of(engine());
+    if (listened != nullptr) pressConnection = listened->onPointerDown.Connect([this] { OnTap(); });
+}
+
+void TutorialManager::OnDisable() {
+    // The interface system may already be gone (it is destroyed before the engine's scene).
+    if (listened != nullptr && UiSystem::Of(engine()) == listened) listened->onPointerDown.Disconnect(pressConnection);
+    listened = nullptr;
 }
 
 // A press anywhere, controls included.
@@ -156,12 +159,6 @@ void TutorialManager::OnTap() {
         special = 2;
         SetSpecialTutorial();
     }
-}
-
-uint64_t TutorialManager::Presses() const {
-    if (pointerPresses) return pointerPresses();
-    const UiSystem* ui = UiSystem::Of(engine());
-    return ui != nullptr ? ui->pointerPresses() : 0;
 }
 
 void TutorialManager::LateUpdate() {

@@ -22,6 +22,7 @@ class PreferenceStore;
 class SceneObject;
 class ScrollView;
 class TowerManager;
+class UiSystem;
 class WelcomeBackUIManager;
 
 // The scene objects the tutorial reveals, hides, covers and points with. The play scene's tutorial
@@ -87,8 +88,9 @@ public:
     // waits for the welcome-back check. Runs before the tower controller's Start.
     void Awake() override;
     void Start() override;
-    // Taps: any press advances a tap step or dismisses what waits for a tap.
-    void Update() override;
+    // Listens for presses anywhere: a press advances a tap step or dismisses what waits for a tap.
+    void OnEnable() override;
+    void OnDisable() override;
     // The hand follows the control it points at.
     void LateUpdate() override;
     // Ends the pops and sequences it started: their callbacks point back at this controller.
@@ -146,8 +148,6 @@ public:
     GuideAnimationController* guideAnimationSmall = nullptr;
     int32_t maxTutorialState = 37;   // a stored step below it means the tutorial still runs
     bool hasSave = false;            // the welcome-back screen was offered at start-up
-    // Where the presses come from; null: the engine's interface system counts them.
-    std::function<uint64_t()> pointerPresses;
     // Says a line's diagnostic; the default writes it to the log.
     std::function<void(const std::string&)> diagnostic;
 
@@ -200,7 +200,6 @@ private:
     void SetUI();
     void Advance();
     void OnTap();
-    uint64_t Presses() const;
     // The anchor's control, or its stand-in while the control is hidden.
     SceneObject* AnchorOf(int32_t index) const;
     void StartDelay(std::function<void()> after = {});
@@ -228,7 +227,8 @@ private:
     bool tutorialOn = false;        // the main tutorial runs
     bool playing = false;           // a step is being presented; no event advances meanwhile
     bool registered = false;        // this controller is the hooks' instance
-    uint64_t pressesSeen = 0;       // the press count already handled
+    UiSystem* listened = nullptr;   // whose presses we hear
+    uint32_t pressConnection = 0;
     int32_t pointedIndex = -1;      // the anchor the hand points at; -1: none
     SequenceHandle incomingCallSequence; // the ringing loop
     SequenceHandle sequence1;            // the answer at step 1

@@ -26,8 +26,9 @@ const char* const kLineLowGain =
 } // namespace
 
 void TutorialManager::PlaySpecialTutorPref(int32_t id) {
-    Say("Play special tutor pref " + std::to_string(id));
+    // The floors ask on every step while a host is affordable: only a prompt still to come is logged.
     if (HasPrompt(id) || playing) return;
+    Say("Play special tutor pref " + std::to_string(id));
     switch (id) {
     case 19:
         Say("special case " + std::to_string(id));

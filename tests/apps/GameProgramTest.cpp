@@ -101,10 +101,16 @@ TEST_P(SkipTutorialRunTest, TheStoreHoldsTheFinishedTutorial) {
     const SkipRun& c = GetParam();
     std::string err;
     // The money shows from the start only when the tutorial does not hide it.
-    ASSERT_EQ(Play(std::string("wait 0.2\n") + (c.finished ? "expect-shown" : "expect-hidden") + " play/header/money\n",
+    ASSERT_EQ(Play(std::string("wait 0.2\n") + (c.finished ? "expect-shown" : "expect-hidden") +
+                       " play/header/money\ndump step.json\n",
                    &err, c.options),
               0)
         << err;
+    // The dump names the stored step.
+    std::ifstream in(folder / "step.json");
+    const nlohmann::json dump = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["tutorState"], c.finished ? PreferenceKeys::kFinishedTutorialState : 0);
     const auto store = PreferenceStore::Open(folder / "save" / "preferences.sqlite", &err);
     ASSERT_TRUE(store) << err;
     using namespace PreferenceKeys;

@@ -3,11 +3,15 @@
 # WORK and SCRIPTS.
 
 # Plays SCRIPTS/<script>.lumo at the wall clock `clock`; fails unless every line held and the
-# script wrote WORK/<script>.json.
+# script wrote WORK/<script>.json. The runs check the tower, not the guide: with the tutorial
+# finished nothing covers the tower; a third argument WITH_TUTORIAL plays as a new player instead.
 function(play script clock)
+  set(skip --skip-tutorial)
+  if(ARGV2 STREQUAL "WITH_TUTORIAL")
+    set(skip)
+  endif()
   execute_process(
-    # The runs check the tower, not the guide: with the tutorial finished nothing covers the tower.
-    COMMAND ${TOWER} --headless --skip-tutorial --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
+    COMMAND ${TOWER} --headless ${skip} --data-dir ${DATA} --save-dir ${WORK}/save --clock ${clock}
             --script ${SCRIPTS}/${script}.lumo
     WORKING_DIRECTORY ${WORK}
     RESULT_VARIABLE status

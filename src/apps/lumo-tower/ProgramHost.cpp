@@ -158,7 +158,10 @@ bool ProgramHost::Dump(const std::string& file, std::string* error) {
     texts.EndObject();
     // The game's own record goes in as the JSON it already is.
     const std::string state = stateJson ? stateJson() : std::string("null");
-    const std::string text = "{\"state\":" + state + ",\"texts\":" + texts.Take() + "}\n";
+    const std::optional<int32_t> step = tutorialStep ? tutorialStep() : std::nullopt;
+    const std::string tutor = step ? std::to_string(*step) : std::string("null");
+    const std::string text =
+        "{\"state\":" + state + ",\"tutorState\":" + tutor + ",\"texts\":" + texts.Take() + "}\n";
     if (!FileSystem::WriteTextFileAtomic(file, text)) return *error = "could not be written", false;
     return true;
 }

@@ -65,6 +65,8 @@ public:
 
     // What `dump` writes besides the visible texts (the game adds its save record).
     std::function<std::string()> stateJson;
+    // The tutorial's stored step for `dump` (null: not stored, or no store).
+    std::function<std::optional<int32_t>()> tutorialStep;
     // Runs after every frame the host drives (the program ticks its notifications here).
     std::function<void()> afterFrame;
 

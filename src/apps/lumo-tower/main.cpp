@@ -8,6 +8,7 @@
 
 #include "devtools/gallery/GalleryScene.h"
 #include "economy/DataManager.h"
+#include "economy/PreferenceKeys.h"
 #include "economy/SkipTutorial.h"
 #include "platform/FileSystem.h"
 #include "platform/Log.h"
@@ -223,6 +224,11 @@ int Run(const ProgramOptions& options) {
     PhysicsWorld physics(engine);
     ProgramHost host(engine, ui, clock, backend->window.get(), backend->headless.get());
     host.stateJson = SaveRecordJson;
+    host.tutorialStep = [&services]() -> std::optional<int32_t> {
+        const PreferenceStore& store = services->store();
+        if (!store.HasKey(PreferenceKeys::PREF_TUTORIAL_STATE)) return std::nullopt;
+        return store.GetInt(PreferenceKeys::PREF_TUTORIAL_STATE);
+    };
     // Due notifications are shown while the game runs; a headless run only logs them.
     services->UseDesktopNotifications(!options.headless);
     host.afterFrame = [&services] { services->TickNotifications(); };

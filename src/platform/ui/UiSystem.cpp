@@ -65,7 +65,7 @@ SceneObject* UiSystem::TapAt(Vector2 point) {
         Log::Warning("UiSystem: a tap while the pointer is held down was ignored");
         return nullptr;
     }
-    ++presses;
+    onPointerDown();
     SceneObject* hit = router.PointerDown(point, kTapPointerId);
     router.PointerUp(point, kTapPointerId);
     return hit;
@@ -82,7 +82,7 @@ void UiSystem::BeginFrame(Scene& /*scene*/, const Time& /*time*/) {
 void UiSystem::Handle(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::Kind::PointerDown:
-        ++presses;
+        onPointerDown();
         router.PointerDown(event.position, event.pointerId);
         break;
     case InputEvent::Kind::PointerMove: router.PointerMove(event.position, event.pointerId); break;

@@ -43,15 +43,14 @@ public:
     SceneObject* Tap(const SceneObject& target);
     SceneObject* TapAt(Vector2 point);
 
-    // How many presses (any pointer, automation taps included) the interface has taken so far; a
-    // change since the last look means a press anywhere on the screen.
-    uint64_t pointerPresses() const { return presses; }
-
     float dragThreshold() const { return router.dragThreshold; }
     void SetDragThreshold(float units);
 
     // The device's back key (Escape on the desktop); the game's back-key handler connects here.
     Reaction<> onBack;
+    // A press anywhere on the screen (automation taps too), heard before it reaches what it hits:
+    // a press counts before the click its release may make.
+    Reaction<> onPointerDown;
     Color clearColor{0.0f, 0.0f, 0.0f, 1.0f};
     bool managesFrames = true; // begins the renderer's frame before drawing and presents it after
 
@@ -72,7 +71,6 @@ private:
     Scene* watched = nullptr;            // the scene whose removals we hear about
     uint32_t removalConnection = 0;      // our callback on watched's onObjectDestroyed
     bool frameOpen = false;              // BeginFrame was called on the renderer and not yet presented
-    uint64_t presses = 0;                // pointer presses taken, for pointerPresses()
 
     void Handle(const InputEvent& event);
     void Watch(Scene* scene);
