@@ -265,10 +265,6 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
     AddImage(*buyDim, "", kDim);
     manager.buyButtonOverlay = buyDim;
     for (SceneObject* dim : {manager.floorOverlay, manager.baseOverlay, manager.buyButtonOverlay}) dim->SetActive(false);
-    // The buy button stands over the floor's dim, its own cover over it, so the tutorial can light
-    // the button alone on a dimmed floor.
-    if (manager.buyButton != nullptr) manager.buyButton->object().SetAsLastSibling();
-    buyDim->SetAsLastSibling();
 
     SceneObject* bubble = Picture(floor, "notifBubble", {-130.0f, 40.0f}, {300.0f, 90.0f}, "art/ui/notif-bubble.svg");
     Text(*bubble, "text", {0.0f, 6.0f}, {270.0f, 60.0f}, "", 20.0f, kInk, false)->SetWordWrap(true);
@@ -318,15 +314,21 @@ void FloorBuilder::BuildDoor(SceneObject& floor, FloorManager& manager, SceneObj
     });
     // The name plate and the button belong to the closed doors; the panel of an open floor
     // appears as they part.
-    SceneObject* shown = &display;
+    // The floor's read-outs and buy button stand over the tutorial's dims (see StackTutorialDims),
+    // above the closed leaves, so they go with the panel.
+    std::vector<SceneObject*> shown{&display};
+    for (const char* part : {"levelCaption", "level", "earnings", "buy"}) {
+        if (SceneObject* o = floor.FindChild(part)) shown.push_back(o);
+    }
     SceneObject* button = &firstBuy->object();
     auto showClosed = [shown, plate, button](bool closed) {
         plate->SetActive(closed);
         button->SetActive(closed);
-        shown->SetActive(!closed);
+        for (SceneObject* part : shown) part->SetActive(!closed);
     };
     doors->onDoorOpen.Connect([showClosed] { showClosed(false); });
     doors->onDoorClose.Connect([showClosed] { showClosed(true); });
+    showClosed(true);
 }
 
 } // namespace lumo
