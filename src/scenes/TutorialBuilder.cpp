@@ -42,11 +42,12 @@ constexpr const char* kSprites = "art/ui/sprites"; // <sprite name=diamond>, <sp
 constexpr float kPhoneCentreY = 270.0f;
 constexpr Vector2 kPhoneScreenSize{268.0f, 412.0f};
 constexpr Vector2 kGuideFeetAt{0.0f, -195.0f};
-// The answered phone stands at x -176.95: bubble1 sits right of it, over the lobby and below the
-// first floor; bubble3 above the first floor (it speaks while the hand points at that floor's buy
-// button). The bubbles' art keeps its text 28 in from the left and top, 34 from the right, and
+// The answered phone stands at x -176.95: bubble1 sits right of it at its middle, over the lobby
+// and the underground (clear of the first floor and of the boost panel's watch button, which the
+// hand points at); bubble3 above the first floor (it speaks while the hand points at that floor's
+// buy button). The bubbles' art keeps its text 28 in from the left and top, 34 from the right, and
 // its tail in the lower third.
-constexpr Vector2 kBubble1At{337.0f, 110.0f};
+constexpr Vector2 kBubble1At{337.0f, -15.0f};
 constexpr Vector2 kBubble3At{337.0f, 560.0f};
 constexpr Vector2 kBubbleSize{400.0f, 220.0f};
 constexpr Padding kBubbleText{28.0f, 34.0f, 30.0f, 70.0f};
@@ -151,13 +152,15 @@ struct LargePhone {
 };
 
 LargePhone BuildPhone(SceneObject& layer, const std::shared_ptr<const SkeletonData>& skeleton) {
+    // Authored as answered, where every step after the call finds it; the ringing step centres it.
     SceneObject* phone = MakeRectObject(layer, "phone", {0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 0.5f},
-                                        {0.0f, kPhoneCentreY}, TutorialBuilder::kPhoneSize);
+                                        {TutorialManager::kPhoneCallX, kPhoneCentreY}, TutorialBuilder::kPhoneSize);
     AddImage(*phone, std::string(kArt) + "phone.svg")->raycastTarget = false;
     SceneObject* screen = MakeRectObject(*phone, "screen", {}, kPhoneScreenSize);
     GuideAnimationController& guide = Guide(*screen, kGuideFeetAt, 1.0f, skeleton);
     // The call screen is drawn for the whole phone and covers only its screen.
     SceneObject& incoming = Art(*phone, "incomingCall", {}, TutorialBuilder::kPhoneSize, "phone-incoming.svg")->object();
+    incoming.SetActive(false);
     SceneObject& bubble1 = Bubble(*phone, "bubble1", kBubble1At, kBubbleSize, "bubble.svg", kBubbleText, kLineSize);
     SceneObject& bubble3 = Bubble(*phone, "bubble3", kBubble3At, kBubbleSize, "bubble.svg", kBubbleText, kLineSize);
     return LargePhone{*phone, incoming, bubble1, bubble3, guide};
