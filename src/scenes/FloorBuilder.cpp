@@ -12,6 +12,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Mask.h"
+#include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/UiBuilders.h"
 #include "presentation/FigureAnimationController.h"
 #include "presentation/SplitBar.h"
@@ -263,6 +264,8 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
     SceneObject* buyDim = MakeStretchedObject(manager.buyButton != nullptr ? manager.buyButton->object() : floor,
                                               "overlay");
     AddImage(*buyDim, "", kDim);
+    // Its own handler of presses: without one a press on it would go on to the button.
+    buyDim->AddComponent<PointerEventTrigger>();
     manager.buyButtonOverlay = buyDim;
     for (SceneObject* dim : {manager.floorOverlay, manager.baseOverlay, manager.buyButtonOverlay}) dim->SetActive(false);
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutRebuilder.h"
+#include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/UiBuilders.h"
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
@@ -82,6 +83,8 @@ Button& Tab(SceneObject& footer, std::string name, const std::string& icon, Scen
     SceneObject* picture = MakeRectObject(tab->object(), "icon", {0.0f, 10.0f}, {72.0f, 72.0f});
     AddImage(*picture, icon)->raycastTarget = false;
     cover = &widgets::DimLayer(tab->object(), "cover")->object();
+    // Its own handler of presses: without one a press on it would go on to the tab.
+    cover->AddComponent<PointerEventTrigger>();
     cover->SetActive(false);
     return *tab;
 }

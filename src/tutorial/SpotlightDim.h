@@ -2,6 +2,7 @@
 #include "platform/Color.h"
 #include "platform/Math.h"
 #include "platform/scene/Component.h"
+#include "platform/ui/PointerHandler.h"
 
 #include <functional>
 #include <vector>
@@ -15,8 +16,10 @@ class SceneObject;
 // and tap: its pieces are child images that take the taps meant for what lies beneath, laid out as
 // the cells of the grid the holes' edges make, every cell outside a hole filled. A tap in a hole
 // falls through to the control below. With a transparent colour it is a tap blocker that shows
-// nothing. Owned by its object; the tutorial's builder sets the lit parts and the spotlight.
-class SpotlightDim : public Component {
+// nothing. It is the handler of its pieces' presses, so a press on the dim ends here rather than
+// at a control it lies inside. Owned by its object; the tutorial's builder sets the lit parts and
+// the spotlight.
+class SpotlightDim : public Component, public PointerHandler {
 public:
     // Lays the pieces out again when a hole or the own rect has changed; the colour is kept
     // on every piece each frame.

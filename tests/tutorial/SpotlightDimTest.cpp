@@ -1,6 +1,7 @@
 // The tutorial's dim with holes: which points it covers (through the interface's own hit-testing)
 // for the lit parts and the spotlight, clipped to its rect, and when it lays its pieces out again.
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "support/UiFixture.h"
 #include "tutorial/SpotlightDim.h"
@@ -158,6 +159,25 @@ TEST_F(SpotlightDimBehaviourTest, ItsOwnRectBoundsThePiecesAndTheColourReachesEa
         if (!piece->activeSelf()) continue;
         EXPECT_EQ(testing::ComponentOf<Image>(*piece).color().a, 0.0f) << piece->name();
     }
+}
+
+// A dim inside a control (the renovation screen's covers lie inside its panel) takes the press
+// itself: the control it lies in hears nothing, unless the press falls in a hole.
+TEST_F(SpotlightDimBehaviourTest, APressOnTheDimStopsThereEvenInsideAButton) {
+    Button* button = MakeButton(root(), "button", {0.0f, 0.0f}, {600.0f, 600.0f}, "");
+    int clicks = 0;
+    button->onClick.Connect([&clicks] { ++clicks; });
+    SceneObject* inside = MakeStretchedObject(button->object(), "dim");
+    auto* covering = inside->AddComponent<SpotlightDim>();
+    SceneObject* lit = MakeRectObject(button->object(), "lit", {200.0f, 200.0f}, {60.0f, 60.0f});
+    covering->litParts.push_back(lit);
+    Frame();
+    ui.TapAt({-200.0f, -200.0f});
+    Frame();
+    EXPECT_EQ(clicks, 0) << "the dim took the press";
+    ui.TapAt({200.0f, 200.0f});
+    Frame();
+    EXPECT_EQ(clicks, 1) << "a press in the hole reaches the button";
 }
 
 } // namespace
