@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Math.h"
-#include "tutorial/TutorialManager.h"
+#include "tutorial/TutorialManager.h" // TutorialLayout
 
 #include <array>
 #include <filesystem>
@@ -11,7 +11,6 @@ class Button;
 class GuideAnimationController;
 class SceneObject;
 class SpotlightDim;
-class TutorialManager;
 struct BoostPanel;
 struct FloorHandles;
 struct FooterHandles;
