@@ -24,5 +24,5 @@ endfunction()
 
 expect_dumped(37 tutorState)
 expect_dumped(1 state totalPrestige)
-expect_dumped(50 state currentRatings)
+expect_dumped(50.0 state currentRatings)
 message(STATUS "tutorial: every step presented, stored step 37, one renovation of 50 stars")
