@@ -68,7 +68,9 @@ TEST_F(PlayTutorialScreenshotTest, EveryMarkedStepShowsItsPhoneAndItsLine) {
             // A line is out: a bubble's worth of warm white.
             EXPECT_GT(shot.Count(kWholeCanvas, BubbleWhite), 2000);
         }
-        if (previous) EXPECT_GT(shot.Differences(*previous, kWholeCanvas), 500) << "the same picture as the step before";
+        if (previous) {
+            EXPECT_GT(shot.Differences(*previous, kWholeCanvas), 500) << "the same picture as the step before";
+        }
         previous.emplace(artefacts / (name + ".png"));
     }
 }
