@@ -31,6 +31,11 @@ protected:
         run->Frames(2);
         run->Wait(0.3);
     }
+    // A press anywhere, as a script's tap on the phone is: whatever lies there takes it.
+    void TapAnywhere() {
+        run->ui->TapAt({0.0f, 0.0f});
+        run->Frames(1);
+    }
     int32_t Stored() const { return run->store->GetInt(PREF_TUTORIAL_STATE, -1); }
 
     TempFolder folder;
@@ -51,7 +56,7 @@ TEST_F(PlayTutorialTest, AFirstStartRingsHidesTheHeaderAndIgnoresTheBackKey) {
     EXPECT_TRUE(run->Shown("play/tutorial/phone"));
     EXPECT_EQ(Stored(), 0);
     // A tap anywhere answers.
-    ASSERT_TRUE(run->Tap("play/tutorial/phone"));
+    TapAnywhere();
     EXPECT_EQ(Stored(), 1);
     EXPECT_EQ(run->Text("play/tutorial/phone/bubble1/label"), "Halo! Aku Bayuseno, panggil saja Mas Bayu!");
 }
