@@ -143,6 +143,19 @@ Button& ButtonOver(const SceneObject& control, std::string name, const std::stri
     return *button;
 }
 
+// The watch button lies across the panel's middle, where the answered phone's right half stands:
+// its free stand-in keeps the same row but moves right and narrows, so the phone hides none of it.
+void KeepClearOfThePhone(SceneObject& button) {
+    RectTransform& r = button.MakeRect();
+    constexpr float kPhoneRightEdge = TutorialManager::kPhoneCallX + TutorialBuilder::kPhoneSize.x / 2.0f;
+    constexpr float kMargin = 24.0f;
+    constexpr float kWidth = 220.0f;
+    const float left = r.anchoredPosition.x - r.sizeDelta.x / 2.0f;
+    if (left >= kPhoneRightEdge + kMargin) return;
+    r.sizeDelta.x = kWidth;
+    r.anchoredPosition.x = kPhoneRightEdge + kMargin + kWidth / 2.0f;
+}
+
 struct LargePhone {
     SceneObject& phone;
     SceneObject& incomingCall;
@@ -368,6 +381,7 @@ TutorialHandles TutorialBuilder::Build(const TutorialInputs& in) {
     Button& freeProfit = BuildShopCovers(in.shop, layout);
     Button& freeWatch = ButtonOver(in.boost.watch.object(), "freeWatch", "free-offer.svg", "GRATIS");
     layout.multiplierFreeButton = &freeWatch.object();
+    KeepClearOfThePhone(freeWatch.object());
     const std::array<SpotlightDim*, 4> renovationCovers = BuildRenovationCovers(in.renovation, layout);
     SpotlightDim& headerOverlay = BuildHeaderCovers(in.header, layout);
     PlayScreenParts(in, layout);

@@ -160,14 +160,20 @@ TEST_F(TutorialLayoutTest, TheAnchorsAreTheNamedControls) {
         EXPECT_EQ(layout.cursorPos[i], run->Find(kAnchors[i])) << "anchor " << i;
     }
     EXPECT_EQ(layout.cursorPosWhileHidden[0], run->Find(kFirstBuy));
-    // The shop's free offer stands on its first offer's buy button, the boost's on its watch button.
-    for (const auto& [free, under] : {std::pair{kAnchors[4], std::string("play/footerTabPopUp/shopPanel/profit-1/buy")},
-                                      std::pair{kAnchors[6], std::string("play/globalPopUp/boostPanel/watch")}}) {
-        const Rect a = WorldBox(run->At(free));
-        const Rect b = WorldBox(run->At(under));
-        EXPECT_NEAR(a.Center().x, b.Center().x, 0.5f) << free;
-        EXPECT_NEAR(a.Center().y, b.Center().y, 0.5f) << free;
-    }
+    // The shop's free offer stands on its first offer's buy button.
+    const Rect offer = WorldBox(run->At(kAnchors[4]));
+    const Rect firstBuy = WorldBox(run->At("play/footerTabPopUp/shopPanel/profit-1/buy"));
+    EXPECT_NEAR(offer.Center().x, firstBuy.Center().x, 0.5f);
+    EXPECT_NEAR(offer.Center().y, firstBuy.Center().y, 0.5f);
+    // The boost's stands on its watch button's row, inside the panel and clear of the answered
+    // phone, which would otherwise hide half of it.
+    const Rect free = WorldBox(run->At(kAnchors[6]));
+    const Rect watch = WorldBox(run->At("play/globalPopUp/boostPanel/watch"));
+    const Rect panel = WorldBox(run->At("play/globalPopUp/boostPanel"));
+    const Rect phone = WorldBox(run->At("play/tutorial/phone"));
+    EXPECT_NEAR(free.Center().y, watch.Center().y, 0.5f);
+    EXPECT_GE(free.x, phone.x + phone.width);
+    EXPECT_LE(free.x + free.width, panel.x + panel.width);
 }
 
 // In every skin and at the design width and a wider one, the controller puts the hand's drawn

@@ -48,8 +48,10 @@ protected:
         Frame();
     }
     void Settle() { Frames(kSettleFrames); }
-    std::string Line(SceneObject* bubble) const {
-        return bubble->FindChild("label")->GetComponent<Label>()->text();
+    std::string Line(const SceneObject* bubble) const {
+        const SceneObject* label = bubble != nullptr ? bubble->FindChild("label") : nullptr;
+        const Label* text = label != nullptr ? label->GetComponent<Label>() : nullptr;
+        return text != nullptr ? text->text() : "<no bubble label>";
     }
     int32_t Stored() const { return store->GetInt(PREF_TUTORIAL_STATE, -1); }
     bool Prompt(int32_t id) const { return store->HasKey(SpecialTutorKey(id)); }
