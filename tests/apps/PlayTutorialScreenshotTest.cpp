@@ -7,6 +7,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -56,7 +57,7 @@ TEST_F(PlayTutorialScreenshotTest, EveryMarkedStepShowsItsPhoneAndItsLine) {
     std::string err;
     ASSERT_EQ(PlayInWindow(marked, kStart, &err), 0) << err;
 
-    std::optional<CanvasShot> previous;
+    std::unique_ptr<CanvasShot> previous;
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         CanvasShot shot(artefacts / (name + ".png"));
@@ -71,7 +72,7 @@ TEST_F(PlayTutorialScreenshotTest, EveryMarkedStepShowsItsPhoneAndItsLine) {
         if (previous) {
             EXPECT_GT(shot.Differences(*previous, kWholeCanvas), 500) << "the same picture as the step before";
         }
-        previous.emplace(artefacts / (name + ".png"));
+        previous = std::make_unique<CanvasShot>(artefacts / (name + ".png"));
     }
 }
 
