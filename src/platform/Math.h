@@ -47,6 +47,14 @@ struct Rect {
 
     constexpr bool Contains(Vector2 p) const { return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height; }
     constexpr Vector2 Center() const { return {x + width * 0.5f, y + height * 0.5f}; }
+    // The part this rect shares with `o`; zero wide or high where they do not meet.
+    constexpr Rect Overlap(const Rect& o) const {
+        const float left = x > o.x ? x : o.x;
+        const float bottom = y > o.y ? y : o.y;
+        const float right = x + width < o.x + o.width ? x + width : o.x + o.width;
+        const float top = y + height < o.y + o.height ? y + height : o.y + o.height;
+        return {left, bottom, right > left ? right - left : 0.0f, top > bottom ? top - bottom : 0.0f};
+    }
     constexpr bool operator==(const Rect&) const = default;
 };
 

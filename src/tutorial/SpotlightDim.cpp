@@ -11,16 +11,6 @@
 namespace lumo {
 namespace {
 
-// The overlap of two rects; an empty one (zero width or height) when they do not meet.
-Rect Clip(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x);
-    const float bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width);
-    const float top = std::min(a.y + a.height, b.y + b.height);
-    if (right <= left || top <= bottom) return Rect{left, bottom, 0.0f, 0.0f};
-    return Rect{left, bottom, right - left, top - bottom};
-}
-
 // The sorted, distinct edges along one axis: the rect's two and each hole's two.
 std::vector<float> Edges(const Rect& own, const std::vector<Rect>& holes, bool horizontal) {
     std::vector<float> edges;
@@ -59,7 +49,7 @@ std::vector<Rect> SpotlightDim::Holes() const {
     const Rect own = object().LocalRect();
     std::vector<Rect> holes;
     for (const SceneObject* part : lit) {
-        const Rect hole = Clip(BoxOf(*part), own);
+        const Rect hole = BoxOf(*part).Overlap(own);
         if (hole.width > 0.0f && hole.height > 0.0f) holes.push_back(hole);
     }
     return holes;

@@ -192,6 +192,7 @@ private:
     void LockNextBuy(bool locked);
     void SetGenerateUsable(bool usable);
     void FirstFloorNotice(const char* text); // null hides the notice
+    void SayOnRenovationScreen(int32_t place, bool hello, const char* line, std::function<void()> afterPop = {});
     void ShowRenovationCovers(int32_t shownCover, bool showButton);
     void HideRenovationCovers();
     void ShowDiamondCounterLocked(bool locked);

@@ -147,11 +147,7 @@ void TutorialManager::ShowLowGainWarning() {
     TutorialLayout& l = layout;
     Show(l.phoneOverlay, true);
     Show(l.prestigeOverlays[3], true);
-    TrackLocked(true);
-    Footer(30);
-    SmallPhoneAt(3);
-    SmallHello();
-    Say(l.bubbleSmall2, kLineLowGain);
+    SayOnRenovationScreen(3, true, kLineLowGain);
 }
 
 void TutorialManager::DismissLowGainWarning() {

@@ -411,29 +411,17 @@ void TutorialManager::PresentRenovation(int32_t step) {
         break;
     case 30:
         ShowRenovationCovers(0, false);
-        TrackLocked(true);
-        Footer(30);
-        SmallPhoneAt(1);
-        SmallHello();
-        Say(l.bubbleSmall2, kLineStars);
+        SayOnRenovationScreen(1, true, kLineStars);
         break;
     case 31:
         ShowRenovationCovers(1, false);
-        TrackLocked(true);
-        Footer(30);
-        SmallPhoneAt(1);
-        SmallSpeak();
-        Say(l.bubbleSmall2, kLineReset);
+        SayOnRenovationScreen(1, false, kLineReset);
         break;
     default:
         ShowRenovationCovers(1, true);
-        TrackLocked(true);
-        Footer(30);
-        PointAt(8);
-        SmallPhoneAt(1);
-        SmallHello();
         // Ready as soon as the pop ends: the renovate control is the way on.
-        Say(l.bubbleSmall2, kLineDoIt, [this] { playing = false; });
+        SayOnRenovationScreen(1, true, kLineDoIt, [this] { playing = false; });
+        PointAt(8);
         break;
     }
 }
@@ -477,11 +465,7 @@ void TutorialManager::PresentEnd(int32_t step) {
     case 36:
         Show(l.phoneOverlay, true);
         Show(l.prestigeOverlays[2], true);
-        TrackLocked(true);
-        Footer(30);
-        SmallPhoneAt(2);
-        SmallHello();
-        Say(l.bubbleSmall2, kLineCheckStars);
+        SayOnRenovationScreen(2, true, kLineCheckStars);
         break;
     case 37:
         HideRenovationCovers();
@@ -628,6 +612,20 @@ void TutorialManager::FirstFloorNotice(const char* text) {
         if (Label* label = bubble->GetComponentInChildren<Label>()) label->SetText(text);
     }
     bubble->SetActive(text != nullptr);
+}
+
+// The small phone's line over the renovation screen, its track held at the start and the footer
+// locked: the guide at `place` waves (`hello`) or talks.
+void TutorialManager::SayOnRenovationScreen(int32_t place, bool hello, const char* line, std::function<void()> afterPop) {
+    TrackLocked(true);
+    Footer(30);
+    SmallPhoneAt(place);
+    if (hello) {
+        SmallHello();
+    } else {
+        SmallSpeak();
+    }
+    Say(layout.bubbleSmall2, line, std::move(afterPop));
 }
 
 void TutorialManager::ShowRenovationCovers(int32_t shownCover, bool showButton) {

@@ -13,14 +13,6 @@ namespace lumo {
 
 namespace {
 
-Rect Intersect(const Rect& a, const Rect& b) {
-    const float x0 = std::max(a.x, b.x);
-    const float y0 = std::max(a.y, b.y);
-    const float x1 = std::min(a.x + a.width, b.x + b.width);
-    const float y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
-}
-
 // The bounds of the element's rectangle in world units.
 Rect WorldBounds(const SceneObject& object) {
     const auto corners = object.WorldCorners();
@@ -103,7 +95,7 @@ void DrawPass::Visit(SceneObject& object, Renderer& renderer, float alpha, const
     const Rect* childClip = clip;
     if (mask != nullptr) {
         const Rect own = mask->ClipRect();
-        inner = clip != nullptr ? Intersect(*clip, own) : own;
+        inner = clip != nullptr ? clip->Overlap(own) : own;
         childClip = &inner;
         renderer.PushClip(own);
     }
