@@ -5,6 +5,7 @@
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "economy/Multiplier.h"
+#include "platform/JsonNumbers.h"
 #include "platform/Log.h"
 
 #include <cmath>
@@ -70,10 +71,13 @@ void DataManager::StartRatingForecast() {
         forecastInterval += kForecastStep;
         forecastedRating = GetNextPrestigeRatingsInSeconds(static_cast<int32_t>(forecastInterval));
         if (forecastInterval > kForecastHorizon) {
+            Log::Info("Notif more than 7 days");
             if (services.notifications != nullptr) services.notifications->CancelTimeToPrestigeNotif();
             break;
         }
         if (forecastedRating >= expectedRating) {
+            Log::Info("Time to achieve rating " + FormatJsonDouble(expectedRating) + " = " +
+                      FormatJsonInt(static_cast<int64_t>(forecastInterval)));
             if (services.notifications != nullptr) {
                 services.notifications->ScheduleTimeToPrestigeNotif(static_cast<int32_t>(forecastInterval));
             }

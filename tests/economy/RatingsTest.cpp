@@ -3,6 +3,7 @@
 #include "support/EconomyFixture.h"
 
 #include "economy/Currency.h"
+#include "platform/Log.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -312,6 +313,32 @@ TEST_F(RatingsTest, TheForecastCheckActsOnlyForAPlayerHoldingStars) {
         SetRatings(c.stars, c.stars, 0, MoneyForStars(c.starsForMoney));
         dm->CheckForRatingForecast();
         EXPECT_EQ(services.calls, c.calls);
+    }
+}
+
+// The forecast says in the log how it ended: the goal and the hours it takes, or that a week is
+// not enough.
+TEST_F(RatingsTest, TheForecastWritesHowItEndedToTheLog) {
+    struct Case {
+        const char* name;
+        double revenue;   // the one hosted floor's, per second at level 1
+        const char* line; // expected in the log
+    };
+    const Case cases[] = {
+        {"reached in the 9th hour", 1e10, "Time to achieve rating 50.0 = 32400"},
+        {"not within seven days", 1.0, "Notif more than 7 days"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load();
+        FloorAt(1).owned = 1;
+        FloorAt(1).initialRevenue = c.revenue;
+        HostOf(1).level = 1;
+        HostOf(1).working = true;
+        SetRatings(100, 100, 0, MoneyForStars(20.0));
+        LogCapture log;
+        dm->StartRatingForecast();
+        EXPECT_TRUE(log.Contains(c.line)) << c.line;
     }
 }
 
