@@ -5,6 +5,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/tween/TweenManager.h"
 
+#include <cmath>
 #include <optional>
 
 namespace lumo {
@@ -60,10 +61,13 @@ TweenHandle AnimatePreset<Entry>::Scale(TweenManager& tweens, Vector3 value, boo
 template <typename Entry>
 TweenHandle AnimatePreset<Entry>::Rotate(TweenManager& tweens, float angle, bool add, float duration, bool reverse) {
     SceneObject* o = &object();
-    // Objects turn about the screen's axis only: the z angle is the one that shows.
-    const float end = add ? angle + o->localRotation() : angle;
-    return ToOrFrom<float>(tweens, [o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); }, end,
-                           duration, reverse)
+    // Objects turn about the screen's axis only: the z angle is the one that shows. They turn the
+    // short way round, as the angle is shown: 350 degrees from 0 is a turn of 10 back.
+    const float start = o->localRotation();
+    const float end = add ? angle + start : angle;
+    const float shortWay = start + std::remainder(end - start, 360.0f);
+    return ToOrFrom<float>(tweens, [o] { return o->localRotation(); }, [o](float r) { o->SetLocalRotation(r); },
+                           shortWay, duration, reverse)
         .SetTarget(o);
 }
 

@@ -15,7 +15,9 @@ constexpr float kCoinScaleMax = 0.6f;
 constexpr float kBanknoteScaleMin = 1.0f;  // ...banknotes are drawn about their own size
 constexpr float kBanknoteScaleMax = 1.25f;
 constexpr float kMaxTiltDegrees = 45.0f;
-constexpr float kSwayWorldX = 0.75f;       // fountain coins sway between these world x values
+// Fountain coins sway between these x values about the middle: 0.75 of the authored scene's
+// world units, 128 canvas units each, so the sway shows on the canvas.
+constexpr float kSwayX = 0.75f * 128.0f;
 constexpr float kSwayShare = 0.25f;        // one sway leg lasts this share of the flight
 constexpr float kFadeStartShare = 0.9f;    // drone coins fade in the last tenth of their flight
 constexpr Vector3 kFountainOffset{0.0f, -1.0f, 0.0f}; // just under the spawn point
@@ -119,7 +121,7 @@ void ParticleScript::AnimateFountainParticle(SceneObject& coin, float scale) {
     SceneTweens::MoveY(coin, targetY, flight).SetEase(Ease::Linear).SetUpdate(true).OnComplete([self] {
         self->Destroy();
     });
-    SceneTweens::MoveX(coin, Uniform(-kSwayWorldX, kSwayWorldX), flight * kSwayShare)
+    SceneTweens::MoveX(coin, Uniform(-kSwayX, kSwayX), flight * kSwayShare)
         .SetEase(Ease::Linear)
         .SetLoops(-1, LoopType::Yoyo)
         .SetUpdate(true);

@@ -239,9 +239,18 @@ TEST_F(ParticleTest, FountainCoinsRiseFromTheSpawnPointToTheCountersHeight) {
     const Vector3 spawn = particles->generatePosition->localPosition();
     EXPECT_NEAR(seen[0].local.y, spawn.y - 1.0f, 40.0f) << "starts just under the spawn point";
     SceneObject* coin = coinParent->children().front().get();
-    Seconds(0.38);
+    // It sways sideways about the middle, far enough to be seen on the canvas.
+    float left = coin->position().x;
+    float right = left;
+    for (int frame = 0; frame < static_cast<int>(std::lround(0.38 / kFrame)); ++frame) {
+        Frame();
+        left = std::min(left, coin->position().x);
+        right = std::max(right, coin->position().x);
+    }
     EXPECT_NEAR(coin->position().y, counter->position().y, 40.0f);
-    EXPECT_LE(std::fabs(coin->position().x), 0.76f + std::fabs(spawn.x)) << "sways about the middle";
+    EXPECT_LE(std::fabs(left), 96.5f + std::fabs(spawn.x)) << "sways about the middle";
+    EXPECT_LE(std::fabs(right), 96.5f + std::fabs(spawn.x)) << "sways about the middle";
+    EXPECT_GT(right - left, 8.0f) << "the sway shows";
     Seconds(0.05);
     EXPECT_TRUE(coinParent->children().empty());
 }

@@ -135,6 +135,34 @@ TEST_F(TweenPresetsTest, WorldEntriesEndWhereTheirKindSays) {
     }
 }
 
+// A rotation turns the short way round: what matters is the angle shown, so a turn to 350 from 0
+// goes 10 degrees back, and one by 270 goes 90 back.
+TEST_F(TweenPresetsTest, ARotationTurnsTheShortWayRound) {
+    struct Case {
+        const char* name;
+        AnimasiUIControl entry;
+        float halfway; // the angle half a second in
+        float end;
+    };
+    const Case cases[] = {
+        {"to 90", World(AnimateTipe::rotate, {0.0f, 0.0f, 90.0f}), 45.0f, 90.0f},
+        {"to 350", World(AnimateTipe::rotate, {0.0f, 0.0f, 350.0f}), -5.0f, -10.0f},
+        {"to -190", World(AnimateTipe::rotate, {0.0f, 0.0f, -190.0f}), 85.0f, 170.0f},
+        {"by 270", Added(World(AnimateTipe::rotate, {0.0f, 0.0f, 270.0f})), -45.0f, -90.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AnimateManager* preset = MakeWorldPreset({c.entry});
+        preset->PlayTweens();
+        Seconds(0.5);
+        EXPECT_NEAR(preset->object().localRotation(), c.halfway, 1.5f);
+        Seconds(0.75);
+        EXPECT_NEAR(preset->object().localRotation(), c.end, 1e-3f);
+        preset->object().Destroy();
+        Frame();
+    }
+}
+
 TEST_F(TweenPresetsTest, AReversedMoveStartsAtItsValue) {
     AnimateManager* preset = MakeWorldPreset({Reversed(World(AnimateTipe::move, {30.0f, 40.0f, 0.0f}))});
     preset->PlayTweens();
