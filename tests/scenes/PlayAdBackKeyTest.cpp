@@ -63,13 +63,15 @@ struct Before {
 };
 
 // One advertisement flow: the save it starts from, the taps up to the advertisement, the panel
-// that lies beneath it, and the check of the one reward once the view has gone.
+// that lies beneath it with a button on it that would pay or close, and the check of the one
+// reward once the view has gone.
 struct Flow {
     const char* name;
     std::function<void(DataManager&)> save;
     int64_t away;
     std::function<void(AdsPlayRun&)> open; // ends with the advertisement on screen
     std::string beneath;
+    std::string beneathButton;
     std::function<void(AdsPlayRun&, const Before&)> paidOnce;
 };
 
@@ -115,7 +117,7 @@ void OpenRenovation(AdsPlayRun& run) {
 std::vector<Flow> Flows() {
     const int32_t boostSeconds = BoostAdSeconds();
     return {
-        {"drone", HostedFloor, 0, OpenDrone, "play/globalPopUp/dronePanel",
+        {"drone", HostedFloor, 0, OpenDrone, "play/globalPopUp/dronePanel", "play/globalPopUp/dronePanel/decline",
          [](AdsPlayRun& run, const Before& before) {
              run.Wait(1.0); // the reward's routine credits it
              const double gain = run.Money() - before.money;
@@ -127,19 +129,20 @@ std::vector<Flow> Flows() {
          [](AdsPlayRun& run) {
              OpenFromHeader(run, "play/header/wheel", "play/globalPopUp/spinnerPanel/buttons/watch");
          },
-         "play/globalPopUp/spinnerPanel",
+         "play/globalPopUp/spinnerPanel", "play/globalPopUp/spinnerPanel/buttons/watch",
          [](AdsPlayRun& run, const Before&) {
              EXPECT_TRUE(SpinnerManager::Instance()->isRewarded) << "one spin earned";
              EXPECT_TRUE(run.Shown("play/globalPopUp/spinnerPanel/buttons/spin"));
          }},
         {"boost", HostedFloor, 0,
          [](AdsPlayRun& run) { OpenFromHeader(run, "play/header/boost", "play/globalPopUp/boostPanel/watch"); },
-         "play/globalPopUp/boostPanel",
+         "play/globalPopUp/boostPanel", "play/globalPopUp/boostPanel/watch",
          [boostSeconds](AdsPlayRun& run, const Before&) {
              EXPECT_EQ(run.Data().localSave.multiplierTimeRemainings, boostSeconds - 1) << "one grant of the time";
              EXPECT_TRUE(run.Shown("play/globalPopUp/boostPanel"));
          }},
         {"welcome back", HostedFloor, 7200, OpenWelcomeBack, "play/welcomePopUp/welcomePanel",
+         "play/welcomePopUp/welcomePanel/claim",
          [](AdsPlayRun& run, const Before& before) {
              run.Wait(0.3);
              ASSERT_TRUE(run.Shown("play/welcomePopUp/multiplyPanel"));
@@ -149,7 +152,7 @@ std::vector<Flow> Flows() {
              EXPECT_GE(run.Money(), before.money + 4.0 * before.offline);
              EXPECT_LT(run.Money(), before.money + 4.0 * before.offline + before.offline / 100.0);
          }},
-        {"renovation", TowerWorthStars, 0, OpenRenovation, kRenovationConfirm,
+        {"renovation", TowerWorthStars, 0, OpenRenovation, kRenovationConfirm, kRenovationConfirm + "/confirm",
          [](AdsPlayRun& run, const Before&) {
              const double gain = 150.0 * std::sqrt(0.12);
              EXPECT_EQ(run.Data().localSave.totalPrestige, 1);
@@ -159,14 +162,18 @@ std::vector<Flow> Flows() {
     };
 }
 
-// Leaves the advertisement as `leave` says; during the countdown the key first does nothing.
-void LeaveAdvertisement(AdsPlayRun& run, Leave leave, const std::string& beneath) {
+// Leaves the advertisement as `leave` says; during the countdown the key and a tap on a button
+// beneath first do nothing.
+void LeaveAdvertisement(AdsPlayRun& run, Leave leave, const Flow& flow) {
     const double countdown = static_cast<double>(run.settings.testAds.countdownSeconds);
     switch (leave) {
     case Leave::BackDuringCountdown:
         run.PressBack();
         EXPECT_TRUE(run.Shown(kAd)) << "the key does nothing while the countdown runs";
-        EXPECT_TRUE(run.Shown(beneath)) << "nor to the panel beneath";
+        EXPECT_TRUE(run.Shown(flow.beneath)) << "nor to the panel beneath";
+        EXPECT_FALSE(run.Tap(flow.beneathButton)) << "the view lies over the panel's button";
+        EXPECT_TRUE(run.Shown(kAd));
+        EXPECT_TRUE(run.Shown(flow.beneath));
         ASSERT_TRUE(run.WatchAdvertisement());
         break;
     case Leave::BackAfterCountdown:
@@ -222,11 +229,12 @@ TEST_P(PlayAdBackKeyTest, EachAdvertisementTakesTheBackKeyAndPaysOneReward) {
         run->Frames(2);
         ASSERT_TRUE(run->Shown(kAd)) << "the advertisement shows";
         ASSERT_TRUE(run->Shown(flow.beneath));
+        ASSERT_TRUE(run->Shown(flow.beneathButton)) << "a button under the view to try";
         before.money = run->Money();
         before.droneAds = DroneManager::Instance()->droneMoneyRewardAds;
         before.dronePlain = DroneManager::Instance()->droneMoneyReward();
 
-        LeaveAdvertisement(*run, GetParam(), flow.beneath);
+        LeaveAdvertisement(*run, GetParam(), flow);
         if (HasFatalFailure()) return;
         EXPECT_FALSE(run->Shown(kAd));
         flow.paidOnce(*run, before);
