@@ -53,10 +53,13 @@ void BackButtonManager::OnEnable() {
 
 void BackButtonManager::Start() { current = this; }
 
-// The key is read once a frame, on the frame it went down.
+// The key is read once a frame, on the frame it went down. A view that took the input since
+// (an advertisement opened by a later tap of the same frame) lies over every screen the rules
+// reach: the key acts on none of them.
 void BackButtonManager::Update() {
     if (!backPressed) return;
     backPressed = false;
+    if (listened != nullptr && listened->inputTaken()) return;
     HandleBackKey();
 }
 

@@ -215,6 +215,23 @@ TEST(BackKeyTest, OnlyAKeyPressActsAndOnlyOncePerPress) {
     EXPECT_EQ(s.calls, CallLog{"onBackButtonPress"});
 }
 
+// A key heard in the same frame as a full-screen view took the input (a tap after it opened an
+// advertisement) acts on nothing: the offer beneath the view is neither closed nor paid.
+TEST(BackKeyTest, AKeyHeardJustBeforeAViewTookTheInputIsDropped) {
+    BackKeyScene s;
+    s.SetOpen(Open::DroneOffer);
+    s.SetOpen(Open::GlobalStack);
+    s.scene.Settle();
+    uint32_t taken = 0;
+    const uint32_t opener = s.scene.ui.onBack.Connect([&] { taken = s.scene.ui.TakeInput([] {}); });
+    EXPECT_EQ(s.PressBack(), CallLog{});
+    EXPECT_EQ(s.global.Count(), 1u);
+
+    s.scene.ui.ReleaseInput(taken);
+    s.scene.ui.onBack.Disconnect(opener);
+    EXPECT_EQ(s.PressBack(), Sorted({"drone ShowMoneyReward 250", "global closed"})) << "the next key acts";
+}
+
 TEST(BackKeyTest, InstanceIsTheStartedManagerUntilItIsDestroyed) {
     BackKeyScene s;
     EXPECT_EQ(BackButtonManager::Instance(), s.back);

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
+#include "platform/ui/UiSystem.h"
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,21 @@ bool TestAdView::closeButtonShown() const { return close != nullptr && close->ob
 void TestAdView::StayOnTop() {
     SceneObject* parent = object().parent();
     if (parent != nullptr && parent->children().back().get() != &object()) object().SetAsLastSibling();
+}
+
+void TestAdView::PressBack() {
+    if (closeButtonShown()) onClose();
+}
+
+void TestAdView::OnEnable() {
+    taken = UiSystem::Of(engine());
+    if (taken != nullptr) takeHandle = taken->TakeInput([this] { PressBack(); });
+}
+
+void TestAdView::OnDisable() {
+    // The interface system may already be gone (it is destroyed before the engine's scene).
+    if (taken != nullptr && UiSystem::Of(engine()) == taken) taken->ReleaseInput(takeHandle);
+    taken = nullptr;
 }
 
 } // namespace lumo

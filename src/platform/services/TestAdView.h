@@ -2,6 +2,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Reaction.h"
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -11,10 +12,13 @@ class Button;
 class Label;
 class Scene;
 class SceneObject;
+class UiSystem;
 
 // The test ad network's full-screen advertisement: a backdrop over the whole canvas that stops
 // every press beneath it, the title "Iklan", a countdown and a close button that appears once the
 // countdown ends. Built by TestAdNetwork as the last child of the scene's root and driven by it.
+// While it shows it takes the player's input from the interface system, as the phone's own ad
+// screen does: the back key reaches nothing beneath, and acts as the close button once it shows.
 class TestAdView : public Component {
 public:
     // Builds the view's object on top of `scene` and returns its component.
@@ -27,6 +31,11 @@ public:
     bool closeButtonShown() const;
     // Keeps the view above anything added to the root since it was built.
     void StayOnTop();
+    // The back key: nothing during the countdown, then the close button.
+    void PressBack();
+
+    void OnEnable() override;
+    void OnDisable() override;
 
     Reaction<> onClose;           // the close button was pressed
     std::function<void()> onGone; // the view is being removed (with its scene or after a close)
@@ -42,6 +51,9 @@ public:
 
 private:
     void Build(bool closableAtOnce);
+
+    UiSystem* taken = nullptr; // whose input the view holds while it shows
+    uint32_t takeHandle = 0;   // our hold on taken's input
 };
 
 } // namespace lumo

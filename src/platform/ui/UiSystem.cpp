@@ -65,7 +65,7 @@ SceneObject* UiSystem::TapAt(Vector2 point) {
         Log::Warning("UiSystem: a tap while the pointer is held down was ignored");
         return nullptr;
     }
-    onPointerDown();
+    if (!inputTaken()) onPointerDown();
     SceneObject* hit = router.PointerDown(point, kTapPointerId);
     router.PointerUp(point, kTapPointerId);
     return hit;
@@ -82,14 +82,34 @@ void UiSystem::BeginFrame(Scene& /*scene*/, const Time& /*time*/) {
 void UiSystem::Handle(const InputEvent& event) {
     switch (event.kind) {
     case InputEvent::Kind::PointerDown:
-        onPointerDown();
+        if (!inputTaken()) onPointerDown();
         router.PointerDown(event.position, event.pointerId);
         break;
     case InputEvent::Kind::PointerMove: router.PointerMove(event.position, event.pointerId); break;
     case InputEvent::Kind::PointerUp: router.PointerUp(event.position, event.pointerId); break;
     case InputEvent::Kind::Wheel: router.Wheel(event.position, event.wheel); break;
-    case InputEvent::Kind::Back: onBack(); break;
+    case InputEvent::Kind::Back: Back(); break;
     }
+}
+
+void UiSystem::Back() {
+    if (!inputTaken()) {
+        onBack();
+        return;
+    }
+    // A copy: the taker may release itself (close its view) from inside the call.
+    const std::function<void()> taker = inputTakers.back().second;
+    if (taker) taker();
+}
+
+uint32_t UiSystem::TakeInput(std::function<void()> backKey) {
+    const uint32_t handle = nextTaker++;
+    inputTakers.emplace_back(handle, std::move(backKey));
+    return handle;
+}
+
+void UiSystem::ReleaseInput(uint32_t handle) {
+    std::erase_if(inputTakers, [handle](const auto& taker) { return taker.first == handle; });
 }
 
 void UiSystem::Layout(Scene& scene) {

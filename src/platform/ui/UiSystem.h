@@ -7,6 +7,9 @@
 #include "platform/ui/PointerRouter.h"
 
 #include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
 
 namespace lumo {
 
@@ -43,6 +46,14 @@ public:
     SceneObject* Tap(const SceneObject& target);
     SceneObject* TapAt(Vector2 point);
 
+    // A full-screen view over the game (an advertisement) takes the player's input while it shows,
+    // as a phone's own screen would: the back key goes to the latest taker alone, and presses are
+    // not announced on onPointerDown (they still reach what they hit, which is the view). Returns
+    // a handle for ReleaseInput.
+    uint32_t TakeInput(std::function<void()> backKey);
+    void ReleaseInput(uint32_t handle);
+    bool inputTaken() const { return !inputTakers.empty(); }
+
     float dragThreshold() const { return router.dragThreshold; }
     void SetDragThreshold(float units);
 
@@ -71,8 +82,11 @@ private:
     Scene* watched = nullptr;            // the scene whose removals we hear about
     uint32_t removalConnection = 0;      // our callback on watched's onObjectDestroyed
     bool frameOpen = false;              // BeginFrame was called on the renderer and not yet presented
+    std::vector<std::pair<uint32_t, std::function<void()>>> inputTakers; // by age; the last one has the back key
+    uint32_t nextTaker = 1;              // the next TakeInput handle
 
     void Handle(const InputEvent& event);
+    void Back(); // to the latest input taker, or onBack when none
     void Watch(Scene* scene);
 };
 

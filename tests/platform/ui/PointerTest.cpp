@@ -129,6 +129,40 @@ TEST_F(PointerTest, TheBackKeyFiresOnBack) {
     EXPECT_EQ(backs, 2);
 }
 
+// A full-screen view that takes the input has the back key to itself, the latest taker first, and
+// presses still reach what they hit without being announced to the game's listeners.
+TEST_F(PointerTest, AViewThatTakesTheInputHasTheBackKeyAndHidesPresses) {
+    MakeStudio();
+    std::vector<std::string> backs;
+    int announced = 0;
+    ui.onBack.Connect([&] { backs.emplace_back("game"); });
+    ui.onPointerDown.Connect([&] { ++announced; });
+    const uint32_t first = ui.TakeInput([&] { backs.emplace_back("first"); });
+    uint32_t second = 0;
+    // The second view closes itself from inside its back key.
+    second = ui.TakeInput([&] {
+        backs.emplace_back("second");
+        ui.ReleaseInput(second);
+    });
+    input.PushBack();
+    input.PushBack();
+    input.PushPointerDown({10.0f, 0.0f}, 1);
+    input.PushPointerUp({10.0f, 0.0f}, 1);
+    Frame();
+    EXPECT_EQ(backs, (std::vector<std::string>{"second", "first"}));
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"enter 10", "down 10", "up 10", "click 10", "exit 10"}));
+
+    ui.ReleaseInput(first);
+    EXPECT_FALSE(ui.inputTaken());
+    input.PushBack();
+    input.PushPointerDown({10.0f, 0.0f}, 1);
+    input.PushPointerUp({10.0f, 0.0f}, 1);
+    Frame();
+    EXPECT_EQ(backs.back(), "game");
+    EXPECT_EQ(announced, 1);
+}
+
 // A vertical list 400 tall of 1200 of content, with a button on it at the centre of the view.
 class DragTest : public UiFixture {
 protected:
