@@ -174,7 +174,7 @@ TEST_F(FloorCycleTest, AtTheShippedStepACycleEndsOnTheStepThatReachesItsTime) {
     const int minute = static_cast<int>(std::lround(60.0 / static_cast<double>(kShippedStep)));
     ASSERT_EQ(minute, 3000) << "the shipped step is expected to be 0.02 s";
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.cycle) + (c.host ? " s, hosted" : " s, no host"));
+        SCOPED_TRACE(testing::Message() << c.cycle << (c.host ? " s, hosted" : " s, no host"));
         Floor& floor = Ready(1, c.cycle, 1);
         floor.timer = 0.0f;
         HostOf(1).level = c.host ? 1 : 0;
