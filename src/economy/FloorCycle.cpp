@@ -12,12 +12,28 @@ namespace {
 
 // Floors faster than this pay once a second instead of once a cycle.
 constexpr float kFastestCycle = 0.2f;
+// The timer is a float sum of fixed steps, and 0.02 has no exact float: fifty steps add up to just
+// under one second. A time counts as reached when the timer is within this share of one step of
+// it, so a cycle ends on the step that reaches its time and not on the one after.
+constexpr float kStepSlack = 0.01f;
 
-FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle) {
+// The whole cycles in `timer`, counting a timer just short of a cycle's end as having reached it.
+int64_t CyclesReached(float timer, float cycle, float slack) {
+    return static_cast<int64_t>((timer + slack) / cycle);
+}
+
+// What is left of `timer` past `cycles` whole cycles; none when it fell just short of their end.
+float RemainderPast(float timer, float cycle, int64_t cycles) {
+    // Exact in double: the float remainder when the timer is past the cycles' end.
+    const double rest = static_cast<double>(timer) - static_cast<double>(cycles) * static_cast<double>(cycle);
+    return rest > 0.0 ? static_cast<float>(rest) : 0.0f;
+}
+
+FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle, float slack) {
     FloorStepResult result;
-    if (floor.timer < cycle) return result;
-    const auto cycles = static_cast<int64_t>(floor.timer / cycle);
-    floor.timer = std::fmod(floor.timer, cycle);
+    const int64_t cycles = CyclesReached(floor.timer, cycle, slack);
+    if (cycles <= 0) return result;
+    floor.timer = RemainderPast(floor.timer, cycle, cycles);
     if (!FloorCycle::HostWorking(floor)) {
         floor.timer = 0.0f;
         idle = true;
@@ -31,9 +47,9 @@ FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle) {
     return result;
 }
 
-FloorStepResult StepFast(Floor& floor, bool& idle, float cycle) {
+FloorStepResult StepFast(Floor& floor, bool& idle, float cycle, float slack) {
     FloorStepResult result;
-    if (floor.timer < 1.0f) return result;
+    if (floor.timer + slack < 1.0f) return result;
     if (!FloorCycle::HostWorking(floor)) {
         idle = true;
         result.becameIdle = true;
@@ -63,7 +79,8 @@ FloorStepResult FloorCycle::Step(Floor& floor, bool& idle, float delta) {
     if (idle) return {};
     floor.timer += delta;
     const float cycle = floor.Duration();
-    return cycle > kFastestCycle ? StepNormal(floor, idle, cycle) : StepFast(floor, idle, cycle);
+    const float slack = delta * kStepSlack;
+    return cycle > kFastestCycle ? StepNormal(floor, idle, cycle, slack) : StepFast(floor, idle, cycle, slack);
 }
 
 FloorTap FloorCycle::Tap(Floor& floor, bool& idle) {

@@ -77,6 +77,7 @@ void TowerManager::OnApplicationPause(bool paused) {
     }
     if (DataManager* dm = DataManager::Instance()) dm->LoadLocalData();
     LoadGame();
+    MatchFloorsToLoad();
     // Coming back from a rewarded advertisement is not coming back to the game.
     if (AfterRewardedAd()) {
         ClearRewardedAdFlags();
@@ -101,6 +102,14 @@ void TowerManager::LoadGame() {
         }
     }
     if (globalHostManager != nullptr) globalHostManager->globalHost = save.globalHost;
+}
+
+void TowerManager::MatchFloorsToLoad() {
+    for (FloorManager* manager : floorManagers) {
+        if (manager == nullptr) continue;
+        manager->UpdateIdleStateAfterLoad();
+        manager->UpdateTimerBar();
+    }
 }
 
 void TowerManager::SaveGame() {

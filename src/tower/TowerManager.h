@@ -70,6 +70,9 @@ private:
 
     // The scroll view on this controller's own object (the tower's), which resets put at the bottom.
     ScrollView* OwnScrollView() const;
+    // After a reload every floor runs or waits as the loaded record says: the time away may have
+    // paid a floor's running cycle already, and that floor must not run it again without a tap.
+    void MatchFloorsToLoad();
     // Whether an ad adapter says the player is back from a rewarded advertisement.
     bool AfterRewardedAd() const;
     void ClearRewardedAdFlags();

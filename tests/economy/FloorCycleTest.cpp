@@ -4,6 +4,7 @@
 
 #include "economy/Currency.h"
 #include "economy/FloorCycle.h"
+#include "platform/scene/Time.h"
 
 #include <cmath>
 
@@ -12,6 +13,8 @@ namespace {
 
 // A step length that float sums hold exactly, so "after 3 s" means the 192nd step.
 constexpr float kExactStep = 1.0f / 64.0f;
+// The step the game ships with, which float sums do not hold exactly (50 of them fall short of 1 s).
+const float kShippedStep = Time{}.fixedDeltaTime;
 
 class FloorCycleTest : public EconomyTest {
 protected:
@@ -141,17 +144,56 @@ TEST_F(FloorCycleTest, ATenthOfASecondFloorWithAHostPaysTenCyclesEverySecondOfFi
         }
         paid += r.credited;
     }
-    ASSERT_GE(paidAt.size(), 10u);
+    ASSERT_EQ(paidAt.size(), 12u);
     // A payment each time the timer reaches one second: never sooner, never a step later.
     int previous = 0;
     for (int step : paidAt) {
-        const float waited = static_cast<float>(step - previous) * kStep;
-        EXPECT_GE(waited, 1.0f - 1e-5f);
-        EXPECT_LE(waited, 1.0f + kStep + 1e-5f);
+        EXPECT_EQ(step - previous, 50) << "step " << step;
         previous = step;
     }
     EXPECT_DOUBLE_EQ(Money(), paid);
     EXPECT_FALSE(idle);
+}
+
+// A minute of the shipped fixed step: a cycle of d seconds ends on the step where d is reached, so
+// a hosted floor pays 60 / d times (a fast floor once a second), a step apart of d / step each
+// time, and a floor without a host pays once on that step and waits.
+TEST_F(FloorCycleTest, AtTheShippedStepACycleEndsOnTheStepThatReachesItsTime) {
+    struct Case {
+        float cycle;
+        bool host;
+        int payouts;   // in 60 s
+        int firstStep; // 1-based step of the first payout
+        int apart;     // steps between payouts (0: not evenly spaced, or a single payout)
+    };
+    const Case cases[] = {
+        {0.1f, true, 60, 50, 50},  {0.25f, true, 240, 13, 0}, {1.0f, true, 60, 50, 50},
+        {3.0f, true, 20, 150, 150}, {6.0f, true, 10, 300, 300}, {12.0f, true, 5, 600, 600},
+        {0.1f, false, 1, 50, 0},   {1.0f, false, 1, 50, 0},    {12.0f, false, 1, 600, 0},
+    };
+    const int minute = static_cast<int>(std::lround(60.0 / static_cast<double>(kShippedStep)));
+    ASSERT_EQ(minute, 3000) << "the shipped step is expected to be 0.02 s";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.cycle << (c.host ? " s, hosted" : " s, no host"));
+        Floor& floor = Ready(1, c.cycle, 1);
+        floor.timer = 0.0f;
+        HostOf(1).level = c.host ? 1 : 0;
+        HostOf(1).working = c.host;
+        Money() = 0.0;
+        const double perPayout = c.cycle > 0.2f ? 10.0 : 10.0 / static_cast<double>(c.cycle);
+        bool idle = false;
+        const Run run = Steps(floor, idle, kShippedStep, minute);
+        EXPECT_EQ(static_cast<int>(run.paidAt.size()), c.payouts);
+        if (run.paidAt.empty()) continue;
+        EXPECT_EQ(run.paidAt.front(), c.firstStep);
+        if (c.apart > 0) {
+            std::vector<int> expected;
+            for (int i = 0; i < c.payouts; ++i) expected.push_back(c.firstStep + i * c.apart);
+            EXPECT_EQ(run.paidAt, expected);
+        }
+        EXPECT_NEAR(Money(), perPayout * c.payouts, 1e-6 * perPayout * c.payouts);
+        EXPECT_EQ(idle, !c.host);
+    }
 }
 
 TEST_F(FloorCycleTest, AFastFloorWithoutAWorkingHostPaysOneSecondThenStops) {

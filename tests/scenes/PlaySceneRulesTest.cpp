@@ -4,6 +4,7 @@
 // and plays it in the next, as a player coming back would.
 #include "PlayRun.h"
 
+#include "economy/FloorCycle.h"
 #include "economy/Multiplier.h"
 #include "presentation/BackButtonManager.h"
 #include "presentation/PopUpItem.h"
@@ -35,15 +36,17 @@ protected:
     void SetUp() override { ASSERT_FALSE(folder.Path().empty()); }
     void TearDown() override { run.reset(); }
 
-    // Plays a first launch, lets `edit` shape the state, saves, and starts the launch under test.
-    void Launch(const std::function<void(DataManager&)>& edit = {}) {
+    // Plays a first launch, lets `edit` shape the state, saves, and starts the launch under test
+    // (in `saves`, the fixture's folder when none is given).
+    void Launch(const std::function<void(DataManager&)>& edit = {}, const std::filesystem::path& saves = {}) {
+        const std::filesystem::path& at = saves.empty() ? folder.Path() : saves;
         {
-            PlayRun first(folder.Path());
+            PlayRun first(at);
             first.Frames(3);
             if (edit) edit(*DataManager::Instance());
             DataManager::Instance()->SaveLocalData();
         }
-        run.emplace(folder.Path());
+        run.emplace(at);
         run->Frames(3);
     }
     static void Own(DataManager& data, int order, int32_t levels, int32_t hostLevel = 0) {
@@ -95,6 +98,29 @@ TEST_F(PlaySceneRulesTest, SlowFloorWithoutHostPaysOneCycleWithOnePopUpAndWaits)
     EXPECT_FALSE(run->Shown("play/tower/floor-2/revenuePopUp"));
 }
 
+// At the game's own fixed step a tapped 3 s floor pays on the 150th step after the tap, not the
+// 151st (fifty steps of 0.02 add up to just under a second).
+TEST_F(PlaySceneRulesTest, ATappedFloorPaysOnTheFixedStepThatReachesItsCycle) {
+    Launch([](DataManager& data) {
+        Own(data, 1, 1);
+        Own(data, 2, 1);
+    });
+    const Floor& floor = run->FloorOfOrder(2);
+    const Time& time = run->engine.time();
+    ASSERT_FLOAT_EQ(floor.Duration(), 3.0f);
+    ASSERT_FLOAT_EQ(time.fixedDeltaTime, 0.02f);
+    const double before = run->Money();
+    const double tappedAt = time.fixedTime;
+    ASSERT_TRUE(run->Tap("play/tower/floor-2/generate"));
+    // One fixed step a frame, until the cycle pays.
+    for (int frame = 0; frame < 400 && run->Money() == before; ++frame) {
+        run->headless->RunFrame(static_cast<double>(time.fixedDeltaTime));
+    }
+    const double steps = (time.fixedTime - tappedAt) / static_cast<double>(time.fixedDeltaTime);
+    EXPECT_NEAR(steps, 150.0, 0.01);
+    EXPECT_DOUBLE_EQ(run->Money() - before, floor.GetGeneratedCurrency(true));
+}
+
 TEST_F(PlaySceneRulesTest, WorkingHostRunsTheFloorAndKeepsTheRemainderWithoutPopUps) {
     Launch([](DataManager& data) {
         Own(data, 1, 1);
@@ -128,6 +154,66 @@ TEST_F(PlaySceneRulesTest, FastFloorPaysOncePerSecondWithTheRunningArrows) {
     const std::string earnings = run->Text("play/tower/floor-1/earnings");
     EXPECT_EQ(earnings.substr(earnings.size() - 2), "/s") << earnings;
     EXPECT_TRUE(run->Shown("play/tower/floor-1/panel/arrows"));
+}
+
+// Pause, time away, resume: the load credits what the floor earned while away, and from then on
+// the floor runs or waits as the load's record says. A floor without a host that was mid-cycle
+// and away longer than its cycle was paid that cycle by the load and waits for a tap; one that
+// was away for less finishes its running cycle once; a waiting floor stays waiting; a hosted
+// floor goes on producing.
+TEST_F(PlaySceneRulesTest, AfterAResumeEachFloorRunsOrWaitsAsTheLoadLeftIt) {
+    struct Case {
+        const char* name;
+        bool host;
+        bool midCycle;      // tapped and part-way through its cycle at the pause
+        int64_t away;       // seconds on the wall clock between pause and resume
+        bool idleAfter;     // the controller waits for a tap after the resume
+        int cyclesAfter;    // cycles paid in two cycle lengths of play after the resume (-1: any, at least 1)
+    };
+    const Case cases[] = {
+        {"no host, mid-cycle, an hour away", false, true, 3600, true, 0},
+        {"no host, mid-cycle, ten seconds away", false, true, 10, true, 0},
+        {"no host, mid-cycle, a second away", false, true, 1, false, 1},
+        {"no host, waiting, an hour away", false, false, 3600, true, 0},
+        {"no host, waiting, a second away", false, false, 1, true, 0},
+        {"host, an hour away", true, true, 3600, false, -1},
+        {"host, a second away", true, true, 1, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder saves;
+        Launch([&](DataManager& data) {
+            Own(data, 1, 1);
+            Own(data, 2, 1, c.host ? 1 : 0);
+        }, saves.Path());
+        const Floor& floor = run->FloorOfOrder(2);
+        const double cycle = static_cast<double>(floor.Duration());
+        // A second away must fall short of what is left of the cycle (a host speeds the floor up).
+        ASSERT_GT(cycle, c.host ? 1.0 : 2.0) << "floor 2 is meant to be a slow floor";
+        if (c.midCycle && !c.host) {
+            ASSERT_TRUE(run->Tap("play/tower/floor-2/generate"));
+        }
+        run->Wait(cycle * 0.4);
+        ASSERT_EQ(Manager(2).Idle(), !c.midCycle);
+        const double atPause = run->Money();
+        run->engine.SendPause(true);
+        run->clock.Advance(c.away);
+        run->engine.SendPause(false);
+        const double credited = DataManager::Instance()->primaryCurrencyGeneratedWhileOffline;
+        EXPECT_DOUBLE_EQ(run->Money(), atPause + credited) << "the load credits the time away";
+        EXPECT_EQ(Manager(2).Idle(), c.idleAfter);
+        EXPECT_EQ(Manager(2).Idle(), FloorCycle::IdleAfterLoad(floor)) << "the controller follows the record";
+        const double perCycle = floor.GetGeneratedCurrency(true);
+        const double afterResume = run->Money();
+        run->Wait(cycle * 2.0);
+        const double paid = run->Money() - afterResume;
+        if (c.cyclesAfter >= 0) {
+            EXPECT_DOUBLE_EQ(paid, perCycle * c.cyclesAfter) << "no payout without a tap";
+        } else {
+            EXPECT_GE(paid, perCycle) << "a hosted floor goes on producing";
+        }
+        run.reset();
+    }
 }
 
 TEST_F(PlaySceneRulesTest, TenLevelsOverAMilestoneShowItsFactorOnlyWhenCrossed) {
