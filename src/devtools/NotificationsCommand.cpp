@@ -30,7 +30,12 @@ int RunNotificationsCommand(const std::vector<std::string>& args, std::ostream& 
         err << "lumo-dev notifications: " << problem << '\n';
         return 2;
     }
-    const std::filesystem::path folder = line.Value("--save-dir").value_or(FileSystem::DefaultDataFolder().string());
+    const std::optional<std::filesystem::path> home = FileSystem::DefaultDataFolder();
+    if (!line.Value("--save-dir") && !home) {
+        err << "lumo-dev notifications: " << kNoDataFolder << '\n';
+        return 2;
+    }
+    const std::filesystem::path folder = line.Value("--save-dir").value_or(home.value_or("").string());
     const std::filesystem::path file = folder / FileNotificationService::kFileName;
     std::error_code ec;
     if (!std::filesystem::exists(file, ec)) {

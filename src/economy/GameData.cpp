@@ -65,11 +65,18 @@ std::string CheckFloors(const FloorsData& t, const RecordSet& records) {
     return {};
 }
 
-// Parses one table text, reporting the file and row of a fault.
+// The largest table file read: the shipped ones are a few kB; a limit for an endless file.
+constexpr std::uintmax_t kMaxTableBytes = 64u << 20;
+
+// Parses one table text, reporting the file and row of a fault. A table that is missing or holds
+// nothing is a fault too: an empty table would start a tower with no floors or prices.
 template <typename Table>
 std::optional<Table> ParseChecked(const std::optional<std::string>& text, const char* file, std::string& fault,
                                   std::optional<Table> (*parse)(const std::string&, TableError*)) {
-    if (!text || text->empty()) return Table{};
+    if (!text || text->find_first_not_of(" \t\r\n") == std::string::npos) {
+        fault = std::string(file) + (text ? ": is empty" : ": is missing");
+        return std::nullopt;
+    }
     TableError error;
     std::optional<Table> table = parse(*text, &error);
     if (!table) fault = std::string(file) + ": " + error.Describe();
@@ -107,11 +114,19 @@ std::optional<GameData> GameData::Load(const std::filesystem::path& dataDir, std
     if (!records) return fail(recordsFile.string() + ": " + recordError);
     GameData game{std::move(*records), {}};
     const std::filesystem::path tableDir = dataDir / "tables";
-    game.tables.floors = FileSystem::ReadTextFile(tableDir / kFloorsTableFile);
-    game.tables.floorUnlocks = FileSystem::ReadTextFile(tableDir / kFloorUnlocksTableFile);
-    game.tables.hostUpgrades = FileSystem::ReadTextFile(tableDir / kHostUpgradesTableFile);
-    game.tables.ratingUpgrades = FileSystem::ReadTextFile(tableDir / kRatingUpgradesTableFile);
-    if (std::string fault = Check(game.records, game.tables); !fault.empty()) {
+    std::string fault;
+    const auto read = [&tableDir, &fault](const char* file) {
+        std::string why;
+        std::optional<std::string> text = FileSystem::ReadTextFile(tableDir / file, kMaxTableBytes, &why);
+        if (!text && fault.empty()) fault = (tableDir / file).string() + ": " + why;
+        return text;
+    };
+    game.tables.floors = read(kFloorsTableFile);
+    game.tables.floorUnlocks = read(kFloorUnlocksTableFile);
+    game.tables.hostUpgrades = read(kHostUpgradesTableFile);
+    game.tables.ratingUpgrades = read(kRatingUpgradesTableFile);
+    if (!fault.empty()) return fail(fault);
+    if (fault = Check(game.records, game.tables); !fault.empty()) {
         return fail((tableDir / fault).string());
     }
     return game;

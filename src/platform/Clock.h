@@ -3,6 +3,10 @@
 
 namespace lumo {
 
+// The last second the game's clock may show: 9999-12-31 23:59:59 UTC. Every time the game adds
+// to stays this side of it, so no sum of times can overflow.
+inline constexpr int64_t kLatestUtcSeconds = 253402300799;
+
 // A local calendar date and time, as the player's wall clock shows it.
 struct LocalDateTime {
     int year = 1970;

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <limits>
 
 #ifndef LUMO_SOURCE_DATA_DIR
 #define LUMO_SOURCE_DATA_DIR "data"
@@ -13,13 +13,48 @@
 
 namespace lumo {
 
+namespace {
+
+// Why a path is nothing to read text from, or empty when it is: only regular files and pipes
+// hold text; a folder reads as nothing and a device such as /dev/zero never ends.
+std::string NotReadable(const std::filesystem::path& path) {
+    std::error_code ec;
+    const std::filesystem::file_type type = std::filesystem::status(path, ec).type();
+    switch (type) {
+    case std::filesystem::file_type::regular:
+    case std::filesystem::file_type::fifo: return {};
+    case std::filesystem::file_type::not_found: return "does not exist";
+    case std::filesystem::file_type::directory: return "is a folder, not a file";
+    case std::filesystem::file_type::none:
+    case std::filesystem::file_type::unknown: return "cannot be read";
+    default: return "is not a regular file";
+    }
+}
+
+} // namespace
+
 std::optional<std::string> FileSystem::ReadTextFile(const std::filesystem::path& path) {
+    return ReadTextFile(path, std::numeric_limits<std::uintmax_t>::max(), nullptr);
+}
+
+std::optional<std::string> FileSystem::ReadTextFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
+                                                    std::string* why) {
+    auto fail = [why](std::string reason) {
+        if (why != nullptr) *why = std::move(reason);
+        return std::optional<std::string>{};
+    };
+    if (std::string reason = NotReadable(path); !reason.empty()) return fail(std::move(reason));
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return text.str();
+    if (!in) return fail("cannot be read");
+    std::string text;
+    char chunk[65536];
+    // Read in pieces, so a file that grows without end stops at the limit instead of at the memory's.
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        text.append(chunk, static_cast<size_t>(in.gcount()));
+        if (text.size() > maxBytes) return fail("is larger than " + std::to_string(maxBytes) + " bytes");
+    }
+    if (in.bad()) return fail("cannot be read");
+    return text;
 }
 
 bool FileSystem::WriteTextFileAtomic(const std::filesystem::path& path, const std::string& text) {
@@ -37,12 +72,27 @@ bool FileSystem::WriteTextFileAtomic(const std::filesystem::path& path, const st
     return !ec;
 }
 
-std::filesystem::path FileSystem::DefaultDataFolder() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
-        return std::filesystem::path(xdg) / "lumo-tower";
-    }
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".local/share/lumo-tower";
+namespace {
+
+// An environment variable that names an absolute path; the XDG rule ignores relative ones.
+std::optional<std::filesystem::path> AbsolutePathIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    std::filesystem::path path(value);
+    if (!path.is_absolute()) return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+std::optional<std::filesystem::path> FileSystem::UserFolder(const char* xdgVariable, const char* homeFallback) {
+    if (std::optional<std::filesystem::path> xdg = AbsolutePathIn(xdgVariable)) return *xdg / "lumo-tower";
+    if (std::optional<std::filesystem::path> home = AbsolutePathIn("HOME")) return *home / homeFallback / "lumo-tower";
+    return std::nullopt;
+}
+
+std::optional<std::filesystem::path> FileSystem::DefaultDataFolder() {
+    return UserFolder("XDG_DATA_HOME", ".local/share");
 }
 
 namespace {

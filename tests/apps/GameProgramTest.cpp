@@ -160,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStart{"FailingLine", "expect-text play/header/money/main Rp1\n", "", 1,
                  "script line 1: expect-text play/header/money/main: expected \"Rp1\", got \"Rp0\""},
         BadStart{"MissingObject", "tap play/tower/floor-11/buy\n", "", 1, "script line 1: tap play/tower/floor-11/buy"},
-        BadStart{"MissingScript", "quit\n", "--script nowhere.lumo", 2, "nowhere.lumo: cannot be read"},
+        BadStart{"MissingScript", "quit\n", "--script nowhere.lumo", 2, "nowhere.lumo: does not exist"},
         BadStart{"StoreCannotOpen", "quit\n", "--save-dir not-a-folder", 2, "cannot be opened"}),
     [](const auto& param) { return std::string(param.param.name); });
 

@@ -37,9 +37,11 @@ TEST(ProgramOptions, BadOptionsSayWhat) {
     const Case cases[] = {
         {{"--window", "big"}, "--window takes WxH, e.g. 450x800"},
         {{"--window", "50x50"}, "--window takes WxH, e.g. 450x800"},
-        {{"--clock", "-5"}, "--clock takes UNIX_SECONDS"},
-        {{"--clock"}, "--clock takes UNIX_SECONDS"},
         {{"--script"}, "--script needs a file"},
+        {{"--script", ""}, "--script needs a file"},
+        {{"--save-dir"}, "--save-dir needs a folder"},
+        {{"--save-dir", ""}, "--save-dir needs a folder"},
+        {{"--data-dir", ""}, "--data-dir needs a folder"},
         {{"--frobnicate"}, "unknown option --frobnicate (see --help)"},
         {{"--skip-tutorial=yes"}, "unknown option --skip-tutorial=yes (see --help)"},
     };
@@ -47,6 +49,27 @@ TEST(ProgramOptions, BadOptionsSayWhat) {
         std::string error;
         EXPECT_FALSE(ProgramOptions::Parse(c.args, &error));
         EXPECT_EQ(error, c.message);
+    }
+}
+
+// Times before 1970 or past the year 9999 would overflow the game's sums of times; the range's own
+// ends are accepted.
+TEST(ProgramOptions, TheClockStaysBetween1970AndTheYear9999) {
+    const std::string range = "--clock takes UNIX_SECONDS from 0 (1970-01-01) to 253402300799 (9999-12-31 23:59:59 UTC)";
+    const std::vector<std::string> bad = {"-5", "-1", "253402300800", "9223372036854775807",
+                                          "9223372036854775808", "1e9", "", "12abc"};
+    for (const std::string& value : bad) {
+        std::string error;
+        EXPECT_FALSE(ProgramOptions::Parse({"--clock", value}, &error)) << value;
+        EXPECT_EQ(error, range) << value;
+    }
+    std::string error;
+    EXPECT_FALSE(ProgramOptions::Parse({"--clock"}, &error));
+    EXPECT_EQ(error, range);
+    for (const int64_t edge : {int64_t{0}, int64_t{253402300799}}) {
+        const auto o = ProgramOptions::Parse({"--clock", std::to_string(edge)}, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->clock, edge);
     }
 }
 

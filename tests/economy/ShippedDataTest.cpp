@@ -7,6 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <fstream>
+
 namespace lumo::test {
 namespace {
 
@@ -75,6 +78,37 @@ TEST(ShippedData, AMalformedTableIsNamedWithItsRow) {
         BalanceTexts tables = game->tables;
         tables.*c.table = c.text;
         EXPECT_EQ(GameData::Check(game->records, tables), c.message);
+    }
+}
+
+// A table file that is missing, empty or no file at all stops the load with its name: read as an
+// empty table it would start a tower with no floors, prices or milestones.
+TEST(ShippedData, AMissingOrEmptyTableFileIsAnErrorNamingIt) {
+    enum class Damage { Removed, Emptied, Blank, Folder, EndlessDevice };
+    struct Case { const char* name; const char* file; Damage damage; const char* why; };
+    const Case cases[] = {
+        {"floors removed", kFloorsTableFile, Damage::Removed, "does not exist"},
+        {"unlocks removed", kFloorUnlocksTableFile, Damage::Removed, "does not exist"},
+        {"hosts emptied", kHostUpgradesTableFile, Damage::Emptied, "is empty"},
+        {"ratings emptied", kRatingUpgradesTableFile, Damage::Emptied, "is empty"},
+        {"floors blank", kFloorsTableFile, Damage::Blank, "is empty"},
+        {"unlocks a folder", kFloorUnlocksTableFile, Damage::Folder, "is a folder, not a file"},
+        {"hosts /dev/zero", kHostUpgradesTableFile, Damage::EndlessDevice, "is not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder data;
+        std::filesystem::copy(LUMO_TEST_DATA_DIR "/records", data.Path() / "records");
+        std::filesystem::copy(LUMO_TEST_DATA_DIR "/tables", data.Path() / "tables");
+        const std::filesystem::path file = data.Path() / "tables" / c.file;
+        std::filesystem::remove(file);
+        if (c.damage == Damage::Emptied) std::ofstream{file};
+        if (c.damage == Damage::Blank) std::ofstream{file} << " \n\t\n";
+        if (c.damage == Damage::Folder) std::filesystem::create_directory(file);
+        if (c.damage == Damage::EndlessDevice) std::filesystem::create_symlink("/dev/zero", file);
+        std::string error;
+        EXPECT_FALSE(GameData::Load(data.Path(), &error));
+        EXPECT_EQ(error, file.string() + ": " + c.why);
     }
 }
 

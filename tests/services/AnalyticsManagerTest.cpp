@@ -3,12 +3,14 @@
 #include "support/EconomyFixture.h"
 #include "economy/Currency.h"
 #include "platform/FileSystem.h"
+#include "platform/Log.h"
 #include "platform/scene/Engine.h"
 #include "platform/services/JsonLinesAnalytics.h"
 #include "services/AnalyticsManager.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 namespace lumo::test {
@@ -113,6 +115,33 @@ TEST(JsonLinesAnalytics, AppendsOneObjectALine) {
     EXPECT_EQ(text, "{\"time\":1800000000,\"activate\":true}\n"
                     "{\"time\":1800000000,\"event\":\"Floor Unlock\",\"parameters\":{\"Floor\":3}}\n"
                     "{\"time\":1800000000,\"event\":\"Tutorial Shown\",\"valueToSum\":2.5,\"parameters\":{\"Phase\":\"Lantai \\\"1\\\"\"}}\n");
+}
+
+// Every tap sends an event: a file that cannot be written is said once, not at every event, and
+// again only after it has been written in between.
+TEST(JsonLinesAnalytics, AFileThatCannotBeWrittenIsLoggedOnce) {
+    TempFolder folder;
+    ManualClock clock(1800000000);
+    const std::filesystem::path file = folder.Path() / JsonLinesAnalytics::kFileName;
+    std::filesystem::create_directory(file); // a folder where the file should be
+    JsonLinesAnalytics analytics(file, clock);
+    const auto failures = [](const LogCapture& log) {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [](const std::string& l) { return l.find("Analytics: cannot write") != std::string::npos; });
+    };
+    LogCapture log;
+    analytics.ActivateApp();
+    for (int i = 0; i < 5; ++i) analytics.LogAppEvent("Floor Unlock", std::nullopt, {{"Floor", int64_t{i}}});
+    EXPECT_EQ(failures(log), 1);
+    std::filesystem::remove(file);
+    analytics.LogAppEvent("Floor Unlock", std::nullopt, {{"Floor", int64_t{9}}});
+    EXPECT_TRUE(log.Contains("Analytics: writing " + file.string() + " again"));
+    EXPECT_EQ(FileSystem::ReadTextFile(file), "{\"time\":1800000000,\"event\":\"Floor Unlock\",\"parameters\":{\"Floor\":9}}\n");
+    std::filesystem::remove(file);
+    std::filesystem::create_directory(file);
+    analytics.ActivateApp();
+    analytics.ActivateApp();
+    EXPECT_EQ(failures(log), 2);
 }
 
 } // namespace

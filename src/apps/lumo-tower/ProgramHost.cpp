@@ -11,16 +11,38 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/UiSystem.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace lumo {
 
-ProgramClock::ProgramClock(std::optional<int64_t> start)
-    : base(start.value_or(SystemClock().NowUtcSeconds())), startedAt(SystemClock().NowUtcSeconds()) {}
+namespace {
 
+int64_t ClampToClockRange(int64_t seconds) { return std::clamp<int64_t>(seconds, 0, kLatestUtcSeconds); }
+
+} // namespace
+
+ProgramClock::ProgramClock(std::optional<int64_t> start)
+    : base(ClampToClockRange(start.value_or(SystemClock().NowUtcSeconds()))),
+      startedAt(SystemClock().NowUtcSeconds()) {}
+
+// Each part is kept within the clock's range, so their sum cannot overflow.
 int64_t ProgramClock::NowUtcSeconds() const {
-    const int64_t run = real ? system.NowUtcSeconds() - startedAt : static_cast<int64_t>(elapsed);
-    return base + offset + run;
+    const int64_t run = real ? std::clamp(system.NowUtcSeconds() - startedAt, -kLatestUtcSeconds, kLatestUtcSeconds)
+                             : static_cast<int64_t>(elapsed);
+    return ClampToClockRange(base + offset + run);
+}
+
+void ProgramClock::Advance(double seconds) {
+    if (std::isfinite(seconds) && seconds > 0.0) elapsed = std::min(elapsed + seconds, double(kLatestUtcSeconds));
+}
+
+bool ProgramClock::Jump(int64_t seconds) {
+    const int64_t now = NowUtcSeconds();
+    if (seconds < -now || seconds > kLatestUtcSeconds - now) return false;
+    offset += seconds;
+    return true;
 }
 
 // The player's own time zone (TZ), as the system clock gives it, at the program's moment.
@@ -113,7 +135,10 @@ void ProgramHost::Quit() {
     engine.SendQuit();
 }
 
-void ProgramHost::MoveClock(int64_t seconds) { clock.Jump(seconds); }
+bool ProgramHost::MoveClock(int64_t seconds, std::string* error) {
+    if (clock.Jump(seconds)) return true;
+    return *error = "the clock would pass 9999-12-31 23:59:59 UTC", false;
+}
 
 bool ProgramHost::Screenshot(const std::string& file, std::string* error) {
     if (window == nullptr) return *error = "screenshots need the window (run without --headless)", false;

@@ -16,14 +16,16 @@ class SdlPlatform;
 class UiSystem;
 
 // The program's wall clock: it starts at --clock (or the system time) and then runs on in real
-// time, or in scripted time while a script drives the frames; `clock +S` moves it on.
+// time, or in scripted time while a script drives the frames; `clock +S` moves it on. It never
+// shows a time before 1970 or past the year 9999 (kLatestUtcSeconds).
 class ProgramClock final : public Clock {
 public:
     explicit ProgramClock(std::optional<int64_t> start);
     int64_t NowUtcSeconds() const override;
     LocalDateTime NowLocal() const override;
-    void Advance(double seconds) { elapsed += seconds; }
-    void Jump(int64_t seconds) { offset += seconds; }
+    void Advance(double seconds);
+    // False, and the clock unchanged, when the jump would leave the clock's range.
+    bool Jump(int64_t seconds);
     void FollowRealTime(bool follow) { real = follow; }
 
 private:
@@ -48,7 +50,7 @@ public:
     void Pause() override;
     void Resume() override;
     void Quit() override;
-    void MoveClock(int64_t seconds) override;
+    bool MoveClock(int64_t seconds, std::string* error) override;
     bool Screenshot(const std::string& file, std::string* error) override;
     std::optional<std::string> LabelText(const std::string& path) override;
     std::optional<bool> IsShown(const std::string& path) override;

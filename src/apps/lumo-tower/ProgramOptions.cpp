@@ -1,5 +1,7 @@
 #include "ProgramOptions.h"
 
+#include "platform/Clock.h"
+
 #include <charconv>
 
 namespace lumo {
@@ -22,6 +24,9 @@ bool ParseWindow(const std::string& text, int& width, int& height) {
     height = static_cast<int>(h);
     return true;
 }
+
+constexpr const char* kClockRange =
+    "--clock takes UNIX_SECONDS from 0 (1970-01-01) to 253402300799 (9999-12-31 23:59:59 UTC)";
 
 } // namespace
 
@@ -64,14 +69,17 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         else if (a == "--headless") o.headless = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--skip-tutorial") o.skipTutorial = true;
-        else if (a == "--save-dir") { if (!value(v)) return fail("--save-dir needs a folder"); o.saveDir = v; }
-        else if (a == "--data-dir") { if (!value(v)) return fail("--data-dir needs a folder"); o.dataDir = v; }
-        else if (a == "--script") { if (!value(v)) return fail("--script needs a file"); o.script = v; }
+        else if (a == "--save-dir") { if (!value(v) || v.empty()) return fail("--save-dir needs a folder"); o.saveDir = v; }
+        else if (a == "--data-dir") { if (!value(v) || v.empty()) return fail("--data-dir needs a folder"); o.dataDir = v; }
+        else if (a == "--script") { if (!value(v) || v.empty()) return fail("--script needs a file"); o.script = v; }
         else if (a == "--window") {
             if (!value(v) || !ParseWindow(v, o.windowWidth, o.windowHeight)) return fail("--window takes WxH, e.g. 450x800");
         } else if (a == "--clock") {
             int64_t seconds = 0;
-            if (!value(v) || !ParseInt64(v, seconds) || seconds < 0) return fail("--clock takes UNIX_SECONDS");
+            // Before 1970 or past the year 9999 the game's sums of times would leave their range.
+            if (!value(v) || !ParseInt64(v, seconds) || seconds < 0 || seconds > kLatestUtcSeconds) {
+                return fail(kClockRange);
+            }
             o.clock = seconds;
         } else {
             return fail("unknown option " + a + " (see --help)");

@@ -43,12 +43,12 @@ constexpr double kPlaySceneWaitSeconds = 30.0;
 constexpr const char* kPlaySceneName = "play";
 constexpr const char* kWindowIcon = "art/app/lumo-tower.svg";
 
+// The longest script read: far beyond any written by hand, and a limit for an endless file.
+constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
+
 std::optional<std::vector<ScriptCommand>> ReadScript(const std::string& file, std::string* error) {
-    const std::optional<std::string> text = FileSystem::ReadTextFile(file);
-    if (!text) {
-        *error = "cannot be read";
-        return std::nullopt;
-    }
+    const std::optional<std::string> text = FileSystem::ReadTextFile(file, kMaxScriptBytes, error);
+    if (!text) return std::nullopt;
     return ScriptRunner::Parse(*text, error);
 }
 
@@ -181,7 +181,13 @@ int RunWindow(SdlPlatform& window, ProgramHost& host, GameServices& services, co
 }
 
 int Run(const ProgramOptions& options) {
-    const std::filesystem::path saveDir = options.saveDir.value_or(FileSystem::DefaultDataFolder().string());
+    const std::optional<std::filesystem::path> home = FileSystem::DefaultDataFolder();
+    if (!options.saveDir && !home) {
+        // Rather than leave the progress in whatever folder the game happened to start from.
+        std::cerr << "lumo-tower: " << kNoDataFolder << '\n';
+        return 2;
+    }
+    const std::filesystem::path saveDir = options.saveDir.value_or(home.value_or("").string());
     const std::filesystem::path dataDir = options.dataDir.value_or(FileSystem::DefaultGameDataFolder().string());
     Log::SetVerbose(options.verbose);
     Log::OpenFile(saveDir.string());

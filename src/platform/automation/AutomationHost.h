@@ -20,7 +20,8 @@ public:
     virtual void Pause() = 0;
     virtual void Resume() = 0;
     virtual void Quit() = 0;
-    virtual void MoveClock(int64_t seconds) = 0;
+    // Moves the wall clock on; false (and why) when that would take it past the year 9999.
+    virtual bool MoveClock(int64_t seconds, std::string* error) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;
     // The plain text of the label at (or directly under) the path; no value when there is none.
     virtual std::optional<std::string> LabelText(const std::string& path) = 0;

@@ -1,11 +1,14 @@
 #include "platform/automation/ScriptRunner.h"
 
+#include "platform/Clock.h"
 #include "platform/automation/AutomationHost.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 namespace lumo {
 namespace {
@@ -18,11 +21,20 @@ std::string Trim(const std::string& s) {
     return s.substr(begin, s.find_last_not_of(" \t\r") - begin + 1);
 }
 
-bool ParseSeconds(const std::string& word, double& out) {
-    if (word.empty()) return false;
+// A count of seconds for `wait` and `clock`: a finite number from 0 up to the clock's whole range
+// (1970 to the year 9999), so that neither the frame count nor the moved clock can overflow.
+// Empty when it is one; else why not, for the command's message.
+std::string ParseSeconds(const std::string& word, double& out) {
+    if (word.empty()) return "SECONDS";
     char* end = nullptr;
     out = std::strtod(word.c_str(), &end);
-    return end == word.c_str() + word.size() && std::isfinite(out) && out >= 0.0;
+    if (end != word.c_str() + word.size() || std::isspace(static_cast<unsigned char>(word[0]))) return "SECONDS";
+    if (!std::isfinite(out)) return "SECONDS, a finite number (not \"" + word + "\")";
+    if (out < 0.0 || std::signbit(out)) return "SECONDS of 0 or more (not " + word + ")";
+    if (out > static_cast<double>(kLatestUtcSeconds)) {
+        return "SECONDS up to " + std::to_string(kLatestUtcSeconds) + " (the clock ends in the year 9999)";
+    }
+    return {};
 }
 
 // Splits "command rest": the first word, then everything after it (trimmed).
@@ -44,13 +56,15 @@ bool ParseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     c.kind = it->second;
     switch (c.kind) {
     case Kind::Wait:
-        if (!ParseSeconds(rest, c.seconds)) return why = "wait takes SECONDS", false;
+        if (const std::string bad = ParseSeconds(rest, c.seconds); !bad.empty()) return why = "wait takes " + bad, false;
         return true;
-    case Kind::Clock:
-        if (rest.empty() || rest[0] != '+' || !ParseSeconds(rest.substr(1), c.seconds)) {
-            return why = "clock takes +SECONDS", false;
+    case Kind::Clock: {
+        if (rest.empty() || rest[0] != '+') return why = "clock takes +SECONDS", false;
+        if (const std::string bad = ParseSeconds(rest.substr(1), c.seconds); !bad.empty()) {
+            return why = "clock takes +" + bad, false;
         }
         return true;
+    }
     case Kind::KeyBack:
         if (rest != "back") return why = "the only key is \"back\"", false;
         return true;
@@ -73,6 +87,8 @@ bool ParseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     }
 }
 
+std::string FormatSeconds(double seconds) { return std::to_string(std::llround(seconds)); }
+
 bool Fail(std::string* error, const ScriptCommand& c, const std::string& message) {
     if (error != nullptr) *error = "script line " + std::to_string(c.line) + ": " + message;
     return false;
@@ -82,7 +98,9 @@ bool Fail(std::string* error, const ScriptCommand& c, const std::string& message
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text, std::string* error) {
     std::vector<ScriptCommand> commands;
-    std::istringstream lines(text);
+    // Editors on some desktops begin a UTF-8 file with a byte-order mark; it is no part of line 1.
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    std::istringstream lines(text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text);
     std::string raw;
     int number = 0;
     while (std::getline(lines, raw)) {
@@ -120,7 +138,11 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, AutomationHos
         case Kind::Pause: host.Pause(); break;
         case Kind::Resume: host.Resume(); break;
         case Kind::Quit: host.Quit(); return true;
-        case Kind::Clock: host.MoveClock(static_cast<int64_t>(std::llround(c.seconds))); break;
+        case Kind::Clock:
+            if (!host.MoveClock(static_cast<int64_t>(std::llround(c.seconds)), &why)) {
+                return Fail(error, c, "clock +" + FormatSeconds(c.seconds) + ": " + why);
+            }
+            break;
         case Kind::Screenshot:
             if (!host.Screenshot(c.path, &why)) return Fail(error, c, "screenshot " + c.path + ": " + why);
             break;

@@ -6,7 +6,6 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace lumo {
 namespace {
@@ -32,10 +31,9 @@ std::string RasteriserVersion() {
 
 DiskPictureCache::DiskPictureCache(std::filesystem::path cacheFolder) : folder(std::move(cacheFolder)) {}
 
+// Without a per-user folder the pictures are only made, never kept (an empty folder is no cache).
 std::filesystem::path DiskPictureCache::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "lumo-tower";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home && *home ? home : ".") / ".cache/lumo-tower";
+    return FileSystem::UserFolder("XDG_CACHE_HOME", ".cache").value_or(std::filesystem::path());
 }
 
 uint64_t DiskPictureCache::ContentHash(std::string_view bytes) {

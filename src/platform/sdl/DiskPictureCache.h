@@ -19,7 +19,8 @@ public:
     // `folder` empty: the cache is off (nothing is read or written).
     explicit DiskPictureCache(std::filesystem::path folder);
 
-    // $XDG_CACHE_HOME/lumo-tower, else ~/.cache/lumo-tower.
+    // $XDG_CACHE_HOME/lumo-tower, else ~/.cache/lumo-tower (relative ones ignored); empty, so no
+    // cache, when neither holds an absolute path.
     static std::filesystem::path DefaultFolder();
     // A 64-bit hash of a picture file's bytes, salted with the rasteriser's version so a newer
     // SDL_image never reads bitmaps an older one made.

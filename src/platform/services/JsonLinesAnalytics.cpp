@@ -53,11 +53,18 @@ void JsonLinesAnalytics::Append(const std::string& line) {
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::ofstream out(path, std::ios::app | std::ios::binary);
+    if (out) {
+        out << line << '\n';
+        out.flush();
+    }
     if (!out) {
-        Log::Warning("Analytics: cannot write " + path.string());
+        // Once per run of failures: every tap logs an event, and the log would fill with this line.
+        if (!failing) Log::Warning("Analytics: cannot write " + path.string() + "; events are dropped until it can");
+        failing = true;
         return;
     }
-    out << line << '\n';
+    if (failing) Log::Info("Analytics: writing " + path.string() + " again");
+    failing = false;
 }
 
 } // namespace lumo

@@ -26,6 +26,7 @@ private:
     std::filesystem::path path;
     const Clock& clock;
     bool initialised = false;
+    bool failing = false;  // the last write failed and was logged
 };
 
 } // namespace lumo
