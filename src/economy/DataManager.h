@@ -14,6 +14,7 @@ class Floor;
 class FloorUnlock;
 class Multiplier;
 class PreferenceStore;
+struct PreferenceWrite;
 
 // The game state service: owns the save record, loads it and builds the economy model from the
 // balance tables, credits the time away, keeps the clock, diamonds, boost and wheel timers and the
@@ -125,6 +126,9 @@ private:
     void BuildHostLevels();
     void BuildRatingBonuses();
     void ApplyFloorsTable();
+    void SetTableDuration(Floor& floor, float seconds);
+    void KeepTimersWithinCycles();
+    std::vector<PreferenceWrite> SaveWrites(const std::string& text) const;
     void ParseTablesOnce();
     void LowerTimersForTimeAway(int32_t& boostedSeconds);
     void CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtSave);
