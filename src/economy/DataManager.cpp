@@ -119,6 +119,7 @@ void DataManager::ReadStoredSave() {
     const SaveReadResult result = localSave.LoadFromJson(text);
     if (result.ok) {
         LogAdjusted(result);
+        lastGoodText = text;
         hasSaves = true;
         return;
     }
@@ -134,6 +135,7 @@ void DataManager::RecoverFromUnreadableSave(const std::string& badText) {
     const SaveReadResult fromBackup = hasBackup ? localSave.LoadFromJson(backup) : SaveReadResult{};
     if (fromBackup.ok) {
         LogAdjusted(fromBackup);
+        lastGoodText = backup;
         hasSaves = true;
         writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE, backup));
         Log::Warning("DataManager: the previous save was restored from \"" +
@@ -206,7 +208,11 @@ void DataManager::SaveLocalData() {
         Log::Warning("DataManager: the new save text does not read back (" + check.error + "); not written");
         return;
     }
-    if (!store.Apply(SaveWrites(text))) Log::Warning("DataManager: the save could not be written");
+    if (store.Apply(SaveWrites(text))) {
+        lastGoodText = text;
+    } else {
+        Log::Warning("DataManager: the save could not be written");
+    }
     if (!store.Flush()) Log::Warning("DataManager: the save could not be flushed to storage");
 }
 
@@ -216,7 +222,8 @@ std::vector<PreferenceWrite> DataManager::SaveWrites(const std::string& text) co
     std::vector<PreferenceWrite> writes;
     if (store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE)) {
         std::string previous = store.GetString(PreferenceKeys::PREF_LOCAL_SAVE);
-        if (localSave.CheckJson(previous).ok) {
+        // The text this run last wrote or loaded has read back already; anything else is checked.
+        if (previous == lastGoodText || localSave.CheckJson(previous).ok) {
             writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP, std::move(previous)));
         } else {
             Log::Warning("DataManager: the stored save does not read back; the backup is kept");

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lumo {
@@ -140,6 +141,7 @@ private:
     const Clock& clock;
     bool skinPending = false;                          // the skin routine is waiting
     bool tablesParsed = false;                         // the tables never change: parsed once
+    std::string lastGoodText;                          // the last save text known to read back
     std::vector<FloorUnlock*> globalUnlocks;           // the global milestones
     std::vector<Multiplier*> ratingMultipliers;        // host and rating-row additions to the rating share
     std::vector<std::unique_ptr<Multiplier>> model;    // every multiplier of the current load
