@@ -1,5 +1,6 @@
 #include "economy/Currency.h"
 
+#include "economy/FiniteAmount.h"
 #include "platform/Log.h"
 
 #include <string>
@@ -7,8 +8,9 @@
 namespace lumo {
 
 void Currency::Add(double value) {
-    amount += value;
-    totalAmount += value;
+    // Saturated: a fortune stops at the largest finite amount instead of becoming infinite.
+    amount = FiniteSum(amount, value);
+    totalAmount = FiniteSum(totalAmount, value);
 }
 
 void Currency::AddFromDroneAds(double value) {
@@ -19,7 +21,7 @@ void Currency::AddFromDroneAds(double value) {
               ", totalAmount = " + std::to_string(totalAmount));
 }
 
-void Currency::Subtract(double value) { amount -= value; }
+void Currency::Subtract(double value) { amount = FiniteSum(amount, -value); }
 
 void Currency::Reset() {
     amount = 0.0;

@@ -1,6 +1,7 @@
 #include "economy/DataManager.h"
 
 #include "economy/Currency.h"
+#include "economy/FiniteAmount.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "economy/Milestones.h"
@@ -22,6 +23,17 @@ DataManager* gInstance = nullptr;
 // Whole cycles in `seconds` of a cycle of `cycle` seconds, in 32-bit like the cycle itself. Held
 // as a double so a very long absence cannot overflow an integer.
 double WholeCycles(float seconds, float cycle) { return static_cast<double>(std::floor(seconds / cycle)); }
+
+// A cycle length that time can be divided by: positive and finite.
+bool UsableCycle(float cycle) { return cycle > 0.0f && std::isfinite(cycle); }
+
+// Money credited for time away or a time jump: never negative, never beyond the largest double.
+double PayableAmount(double earned) { return earned > 0.0 ? FiniteAmount(earned) : 0.0; }
+
+// One log line for each field that a load brought into range.
+void LogAdjusted(const SaveReadResult& result) {
+    for (const std::string& field : result.adjusted) Log::Warning("DataManager: the save's " + field);
+}
 
 bool HostWorking(const Floor& floor) { return floor.host != nullptr && floor.host->level > 0 && floor.host->working; }
 
@@ -49,7 +61,9 @@ void DataManager::Start() {
     LoadLocalData();
 }
 
-void DataManager::StepPlayTime(float deltaSeconds) { localSave.totalPlayTime += deltaSeconds; }
+void DataManager::StepPlayTime(float deltaSeconds) {
+    localSave.totalPlayTime = FiniteFloat(static_cast<double>(localSave.totalPlayTime) + static_cast<double>(deltaSeconds));
+}
 
 void DataManager::StepSkinRoutine() {
     if (!skinPending || services.skinChanger == nullptr) return;
@@ -73,6 +87,7 @@ void DataManager::LoadLocalData() {
     }
     if (localSave.timeSinceLastPrestige == 0) localSave.timeSinceLastPrestige = now;
     BuildModel();
+    KeepTimersWithinCycles();
     if (localSave.lastPlay < 1) localSave.lastPlay = now;
     // Saturated: a save stamped decades ago must not wrap the 32-bit count of seconds away.
     const int64_t away = now >= localSave.lastPlay ? now - localSave.lastPlay : 0;
@@ -103,6 +118,8 @@ void DataManager::ReadStoredSave() {
     const std::string text = store.GetString(PreferenceKeys::PREF_LOCAL_SAVE);
     const SaveReadResult result = localSave.LoadFromJson(text);
     if (result.ok) {
+        LogAdjusted(result);
+        lastGoodText = text;
         hasSaves = true;
         return;
     }
@@ -115,7 +132,10 @@ void DataManager::RecoverFromUnreadableSave(const std::string& badText) {
     const bool hasBackup = store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP);
     const std::string backup = hasBackup ? store.GetString(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP) : std::string();
     std::vector<PreferenceWrite> writes{PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_UNREADABLE, badText)};
-    if (hasBackup && localSave.LoadFromJson(backup).ok) {
+    const SaveReadResult fromBackup = hasBackup ? localSave.LoadFromJson(backup) : SaveReadResult{};
+    if (fromBackup.ok) {
+        LogAdjusted(fromBackup);
+        lastGoodText = backup;
         hasSaves = true;
         writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE, backup));
         Log::Warning("DataManager: the previous save was restored from \"" +
@@ -153,8 +173,8 @@ void DataManager::LowerTimersForTimeAway(int32_t& boostedSeconds) {
 
 void DataManager::CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtSave) {
     for (Floor* floor : localSave.floors) {
-        if (floor->owned < 1) continue;
         const float cycle = floor->Duration();
+        if (floor->owned < 1 || !UsableCycle(cycle)) continue;
         const double revenue = floor->revenueMultiplier * (floor->initialRevenue * floor->owned);
         double earned = 0.0;
         if (HostWorking(*floor)) {
@@ -173,23 +193,59 @@ void DataManager::CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtS
                 floor->timer = t;
             }
         }
+        earned = PayableAmount(earned);
         if (floor->generatedCurrency != nullptr) floor->generatedCurrency->Add(earned);
-        primaryCurrencyGeneratedWhileOffline += earned;
+        primaryCurrencyGeneratedWhileOffline = FiniteSum(primaryCurrencyGeneratedWhileOffline, earned);
     }
 }
 
 void DataManager::SaveLocalData() {
     localSave.lastPlay = GetCurrentTime();
     const std::string text = localSave.ToJson();
+    const SaveReadResult check = localSave.CheckJson(text);
+    if (!check.ok) {
+        // Never store a text that the next start would refuse; the stored saves stay as they are.
+        Log::Warning("DataManager: the new save text does not read back (" + check.error + "); not written");
+        return;
+    }
+    if (store.Apply(SaveWrites(text))) {
+        lastGoodText = text;
+    } else {
+        Log::Warning("DataManager: the save could not be written");
+    }
+    if (!store.Flush()) Log::Warning("DataManager: the save could not be flushed to storage");
+}
+
+// The new text, and the previous one kept as the backup in the same transaction, but only if that
+// previous text reads back: an unreadable text must never take the backup's place.
+std::vector<PreferenceWrite> DataManager::SaveWrites(const std::string& text) const {
     std::vector<PreferenceWrite> writes;
-    // The previous good text is kept beside the new one, written in the same transaction.
     if (store.HasKey(PreferenceKeys::PREF_LOCAL_SAVE)) {
-        writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP,
-                                                 store.GetString(PreferenceKeys::PREF_LOCAL_SAVE)));
+        std::string previous = store.GetString(PreferenceKeys::PREF_LOCAL_SAVE);
+        // The text this run last wrote or loaded has read back already; anything else is checked.
+        if (previous == lastGoodText || localSave.CheckJson(previous).ok) {
+            writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE_BACKUP, std::move(previous)));
+        } else {
+            Log::Warning("DataManager: the stored save does not read back; the backup is kept");
+        }
     }
     writes.push_back(PreferenceWrite::String(PreferenceKeys::PREF_LOCAL_SAVE, text));
-    if (!store.Apply(writes)) Log::Warning("DataManager: the save could not be written");
-    if (!store.Flush()) Log::Warning("DataManager: the save could not be flushed to storage");
+    return writes;
+}
+
+// A saved timer past its floor's cycle cannot come from play (a step never leaves one there); one
+// of 10^38 seconds would pay for ages of cycles at the next step. It is held to one cycle (a fast
+// floor, paid once a second, may hold up to a second).
+void DataManager::KeepTimersWithinCycles() {
+    for (Floor* floor : localSave.floors) {
+        const float base = floor->BaseDuration();
+        if (!UsableCycle(base)) continue;
+        const float cycle = std::max(base, 1.0f);
+        if (!(floor->timer > cycle)) continue;
+        Log::Warning("DataManager: the save's timer of floor " + std::to_string(floor->id) + " (" +
+                     std::to_string(floor->timer) + " s) was past its cycle; set to " + std::to_string(cycle) + " s");
+        floor->timer = cycle;
+    }
 }
 
 void DataManager::CalculateAllFloorMultipliers() {
@@ -215,8 +271,8 @@ double DataManager::GetTowerGeneratedCurrencyInSeconds(int32_t seconds, bool wit
 
 void DataManager::TimeJump(int32_t seconds) {
     for (Floor* floor : localSave.floors) {
-        if (floor->owned < 1) continue;
         const float cycle = floor->Duration();
+        if (floor->owned < 1 || !UsableCycle(cycle)) continue;
         const float t = floor->timer + static_cast<float>(seconds);
         double earned = 0.0;
         if (HostWorking(*floor)) {
@@ -230,6 +286,7 @@ void DataManager::TimeJump(int32_t seconds) {
                 floor->timer = t;
             }
         }
+        earned = PayableAmount(earned);
         if (earned != 0.0 && floor->generatedCurrency != nullptr) floor->generatedCurrency->Add(earned);
     }
 }
@@ -239,7 +296,7 @@ void DataManager::AddPaidMultiplier(double value) {
     if (localSave.paidMultiplier == 1.0) {
         localSave.paidMultiplier = 1.0 * value;
     } else {
-        localSave.paidMultiplier += value;
+        localSave.paidMultiplier = FiniteSum(localSave.paidMultiplier, value);
     }
     CalculateAllFloorMultipliers();
 }
@@ -253,8 +310,8 @@ void DataManager::SpendDiamond(int32_t value) {
 }
 
 void DataManager::AddMultiplierTime(int32_t time) {
-    localSave.multiplierTimeRemainings += time;
-    localSave.multiplierTimeTotals += time;
+    localSave.multiplierTimeRemainings = SaturatingSum(localSave.multiplierTimeRemainings, time);
+    localSave.multiplierTimeTotals = SaturatingSum(localSave.multiplierTimeTotals, time);
     SaveLocalData();
     if (services.notifications != nullptr) {
         services.notifications->ScheduleBonusProfitNotif(localSave.multiplierTimeRemainings);
@@ -275,13 +332,13 @@ void DataManager::StopMultiplierTime() {
 }
 
 void DataManager::AddSpinnerTime(int32_t time) {
-    localSave.spinnerTimeRemainings += time;
-    localSave.spinnerTimeTotals += time;
+    localSave.spinnerTimeRemainings = SaturatingSum(localSave.spinnerTimeRemainings, time);
+    localSave.spinnerTimeTotals = SaturatingSum(localSave.spinnerTimeTotals, time);
     SaveLocalData();
 }
 
 void DataManager::ReduceSpinnerTime(int32_t time) {
-    localSave.spinnerTimeRemainings -= time;
+    localSave.spinnerTimeRemainings = std::max(0, SaturatingSum(localSave.spinnerTimeRemainings, -time));
     SaveLocalData();
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace lumo {
@@ -14,6 +15,7 @@ class Floor;
 class FloorUnlock;
 class Multiplier;
 class PreferenceStore;
+struct PreferenceWrite;
 
 // The game state service: owns the save record, loads it and builds the economy model from the
 // balance tables, credits the time away, keeps the clock, diamonds, boost and wheel timers and the
@@ -125,6 +127,9 @@ private:
     void BuildHostLevels();
     void BuildRatingBonuses();
     void ApplyFloorsTable();
+    void SetTableDuration(Floor& floor, float seconds);
+    void KeepTimersWithinCycles();
+    std::vector<PreferenceWrite> SaveWrites(const std::string& text) const;
     void ParseTablesOnce();
     void LowerTimersForTimeAway(int32_t& boostedSeconds);
     void CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtSave);
@@ -136,6 +141,7 @@ private:
     const Clock& clock;
     bool skinPending = false;                          // the skin routine is waiting
     bool tablesParsed = false;                         // the tables never change: parsed once
+    std::string lastGoodText;                          // the last save text known to read back
     std::vector<FloorUnlock*> globalUnlocks;           // the global milestones
     std::vector<Multiplier*> ratingMultipliers;        // host and rating-row additions to the rating share
     std::vector<std::unique_ptr<Multiplier>> model;    // every multiplier of the current load

@@ -157,11 +157,24 @@ void DataManager::ApplyFloorsTable() {
         floor->name = row.name;
         floor->order = row.order;
         floor->initialPrice = row.initialprice;
-        floor->SetDuration(row.initialduration);
+        SetTableDuration(*floor, row.initialduration);
         floor->initialRevenue = row.initialrevenue;
         floor->priceMultiplier = row.pricemultiplier;
         floor->CalculateMultiplier();
     }
+}
+
+// A cycle must last a positive, finite time: a zero or negative length in the table would pay
+// without end. Such a row keeps the floor's own length, or one second when it has none.
+void DataManager::SetTableDuration(Floor& floor, float seconds) {
+    if (seconds > 0.0f && std::isfinite(seconds)) {
+        floor.SetDuration(seconds);
+        return;
+    }
+    const float kept = floor.BaseDuration() > 0.0f && std::isfinite(floor.BaseDuration()) ? floor.BaseDuration() : 1.0f;
+    Log::Warning("DataManager: floor " + std::to_string(floor.id) + " initialduration " + std::to_string(seconds) +
+                 " is not a positive length; " + std::to_string(kept) + " s is used");
+    floor.SetDuration(kept);
 }
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 #include "economy/DataManager.h"
 
 #include "economy/Currency.h"
+#include "economy/FiniteAmount.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "economy/Multiplier.h"
@@ -125,7 +126,8 @@ void DataManager::ApplyRatingUpgrade() {
         if (row.type == 2) {
             ratingMultiplier += static_cast<double>(row.effect);
         } else if (row.type == 3) {
-            if (Floor* floor = FloorOfOrder(row.floororder)) floor->owned += static_cast<int32_t>(row.effect);
+            Floor* floor = FloorOfOrder(row.floororder);
+            if (floor != nullptr) floor->owned = SaturatingSum(floor->owned, TruncatedInt32(row.effect));
         } else if (row.type == 4) {
             skin = static_cast<int32_t>(row.effect) - 1;
         }

@@ -2,6 +2,7 @@
 
 #include "economy/Currency.h"
 #include "economy/EconomyServices.h"
+#include "economy/FiniteAmount.h"
 #include "economy/Milestones.h"
 #include "economy/Multiplier.h"
 
@@ -33,8 +34,8 @@ bool Floor::Buy(int32_t amount) {
     const double price = GetTotalCostForNextBuy(amount);
     if (buyWithCurrency == nullptr || !(price <= buyWithCurrency->amount)) return false;
     if (owned == 0 && economy != nullptr) economy->ReportFloorUnlock(order);
-    owned += amount;
-    buyWithCurrency->amount -= price;
+    owned = SaturatingSum(owned, amount);
+    buyWithCurrency->amount = FiniteSum(buyWithCurrency->amount, -price);
     if (economy != nullptr) economy->CalculateAllFloorMultipliers();
     return true;
 }

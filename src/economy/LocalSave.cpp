@@ -1,6 +1,7 @@
 #include "economy/LocalSave.h"
 
 #include "economy/Currency.h"
+#include "economy/FiniteAmount.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 
@@ -41,13 +42,13 @@ void LocalSave::CleanReset() {
 }
 
 void LocalSave::AddRatings(double rating) {
-    lifetimeRatingsEarned += rating;
-    currentRatings += rating;
+    lifetimeRatingsEarned = FiniteSum(lifetimeRatingsEarned, rating);
+    currentRatings = FiniteSum(currentRatings, rating);
 }
 
 void LocalSave::SubtractRatings(double rating) {
-    currentRatings -= rating;
-    ratingsSpent += rating;
+    currentRatings = FiniteSum(currentRatings, -rating);
+    ratingsSpent = FiniteSum(ratingsSpent, rating);
 }
 
 } // namespace lumo

@@ -13,6 +13,7 @@ class FloorHost;
 struct SaveReadResult {
     bool ok = false;
     std::string error; // names the key or the JSON fault
+    std::vector<std::string> adjusted; // each field brought into its range at a successful load
 };
 
 // All the player's progress: tower-wide counters plus references to the authored money, global
@@ -26,8 +27,12 @@ public:
     void SubtractRatings(double rating);
 
     std::string ToJson() const;
-    // Reads a save text written by ToJson (or an older one). On failure nothing is changed.
+    // Reads a save text written by ToJson (or an older one). On failure nothing is changed. Values
+    // that read but cannot be right (negative money or timers, levels past 32 bits, texts of more
+    // than 1,024 characters...) are brought into range, each named in the result's `adjusted`.
     SaveReadResult LoadFromJson(const std::string& json);
+    // The same read without touching anything: whether LoadFromJson would take the text.
+    SaveReadResult CheckJson(const std::string& json) const;
 
     // Fields in declaration order, which is also the order of the JSON text. Points in time are
     // seconds since 1970 UTC, held in 64 bits so they outlive January 2038.
@@ -53,6 +58,12 @@ public:
     double lifetimeRatingWithoutPrestige = 0.0;    // stars bought with diamonds
     double ratingsSpent = 0.0;
     double paidMultiplier = 1.0;                   // profit factor bought in the shop; 1 = none
+
+private:
+    struct ReadValues;
+
+    SaveReadResult Read(const std::string& json, ReadValues& out, std::vector<std::string>* notes) const;
+    void Apply(const ReadValues& values);
 };
 
 } // namespace lumo

@@ -2,6 +2,7 @@
 #include "economy/LocalSave.h"
 
 #include "economy/Currency.h"
+#include "economy/FiniteAmount.h"
 #include "economy/Floor.h"
 #include "economy/FloorHost.h"
 #include "platform/JsonNumbers.h"
@@ -9,6 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 namespace lumo {
@@ -87,12 +91,26 @@ void WriteFloor(JsonWriter& w, const Floor& f) {
 
 // ---- reading ---------------------------------------------------------------------------------
 
+// Longest text kept from a save: a description of megabytes would make every later save fail.
+constexpr size_t kLongestText = 1024;
+
+// Byte length of the first `characters` UTF-8 characters of `text` (all of it if shorter).
+size_t Utf8Prefix(const std::string& text, size_t characters) {
+    size_t at = 0;
+    for (size_t seen = 0; at < text.size(); ++at) {
+        const bool starts = (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+        if (starts && seen++ == characters) break;
+    }
+    return at;
+}
+
 // Walks one JSON object, taking values by key with the save's conversions; the first fault is
 // kept and every later read is a no-op, so a reader can run straight through and test once.
+// A value that reads but cannot be right is brought into its range and noted, for the log line.
 class SaveReader {
 public:
-    SaveReader(const Json& object, std::string path, std::string* fault)
-        : obj(object), where(std::move(path)), error(fault) {
+    SaveReader(const Json& object, std::string path, std::string* fault, std::vector<std::string>* notes)
+        : obj(object), where(std::move(path)), error(fault), adjusted(notes) {
         if (!obj.is_object()) Fail("is not an object");
     }
 
@@ -109,18 +127,27 @@ public:
     SaveReader Child(const char* key) {
         static const Json kEmpty = Json::object();
         const Json* v = Find(key, true);
-        return SaveReader(v != nullptr ? *v : kEmpty, where + "." + key, error);
+        return SaveReader(v != nullptr ? *v : kEmpty, where + "." + key, error, adjusted);
     }
     std::optional<double> Number(const char* key, bool required) {
         const Json* v = Find(key, required);
         if (v == nullptr) return std::nullopt;
         if (!v->is_number()) return Wrong(key), std::nullopt;
-        return v->get<double>();
+        const double number = v->get<double>();
+        if (!std::isfinite(number)) Note(key, "was beyond a double's range");
+        return FiniteAmount(number);
     }
     int32_t Int(const char* key, bool required, int32_t fallback = 0) {
         const std::optional<double> v = Number(key, required);
-        return v ? JsonNumberToInt32(*v) : fallback;
+        if (!v) return fallback;
+        const int32_t whole = JsonNumberToInt32(*v);
+        if (*v > static_cast<double>(whole) + 1.0 || *v < static_cast<double>(whole) - 1.0) {
+            Note(key, "was beyond 32 bits");
+        }
+        return whole;
     }
+    // A count, a level or a number of seconds: never below zero.
+    int32_t Count(const char* key, bool required) { return AtLeastZero(key, Int(key, required)); }
     int64_t Time(const char* key, bool required) {
         const std::optional<double> v = Number(key, required);
         return v ? JsonNumberToInt64(*v) : 0;
@@ -129,11 +156,21 @@ public:
         const std::optional<double> v = Number(key, required);
         return v ? *v : fallback;
     }
+    // Money, stars and their totals: never below zero.
+    double Amount(const char* key, bool required, double fallback = 0.0) {
+        return AtLeastZero(key, Double(key, required, fallback));
+    }
     double Money(const char* key, bool required, double fallback = 0.0) {
         const std::optional<double> v = Number(key, required);
         return v ? JsonNumberViaGeneral15(*v) : fallback;
     }
-    float Float(const char* key, bool required) { return static_cast<float>(Double(key, required)); }
+    float Float(const char* key, bool required) {
+        const double v = Double(key, required);
+        if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+            Note(key, "was beyond a float's range");
+        }
+        return FiniteFloat(v);
+    }
     bool Bool(const char* key, bool required) {
         const Json* v = Find(key, required);
         if (v == nullptr) return false;
@@ -144,7 +181,14 @@ public:
         const Json* v = Find(key, required);
         if (v == nullptr || v->is_null()) return {};
         if (!v->is_string()) return Wrong(key), std::string();
-        return v->get<std::string>();
+        std::string text = v->get<std::string>();
+        const size_t kept = Utf8Prefix(text, kLongestText);
+        if (kept < text.size()) {
+            Note(key, "was " + std::to_string(text.size()) + " bytes long; trimmed to " +
+                          std::to_string(kLongestText) + " characters");
+            text.resize(kept);
+        }
+        return text;
     }
     Color ReadColor(const char* key) {
         SaveReader c = Child(key);
@@ -152,8 +196,18 @@ public:
     }
     bool Has(const char* key) const { return obj.is_object() && obj.contains(key); }
     const Json& json() const { return obj; }
+    // Records that the value under `key` was brought into range (a fault has no such note).
+    void Note(const char* key, const std::string& what) {
+        if (ok() && adjusted != nullptr) adjusted->push_back(where + "." + key + " " + what);
+    }
 
 private:
+    template <typename T>
+    T AtLeastZero(const char* key, T v) {
+        if (!(v < T(0))) return v;
+        Note(key, "was negative; set to 0");
+        return T(0);
+    }
     void Fail(const std::string& message) {
         if (ok()) *error = where + " " + message;
     }
@@ -162,6 +216,7 @@ private:
     const Json& obj;
     std::string where; // path of this object in the text, for the message
     std::string* error;
+    std::vector<std::string>* adjusted; // fields brought into range; null when nobody asks
 };
 
 // Everything read from a text, applied only once the whole text has been read without fault.
@@ -188,10 +243,18 @@ HostValues ReadHost(SaveReader r) {
     h.description = r.String("description", true);
     h.color = r.ReadColor("color");
     h.working = r.Bool("working", true);
-    h.level = r.Int("level", false, 0);
+    h.level = r.Count("level", false);
     h.name = r.String("name", true);
     h.hideFlags = r.Int("hideFlags", true);
     return h;
+}
+
+// A cycle's length must be a positive finite number of seconds; 0 keeps the floor's own length.
+float ReadDuration(SaveReader& r) {
+    const float seconds = r.Float("Duration", true);
+    if (seconds > 0.0f && seconds < std::numeric_limits<float>::max()) return seconds;
+    r.Note("Duration", "was not a positive length; the floor's own length is kept");
+    return 0.0f;
 }
 
 FloorValues ReadFloor(SaveReader r, Floor* floor) {
@@ -204,10 +267,14 @@ FloorValues ReadFloor(SaveReader r, Floor* floor) {
     f.initialPrice = r.Money("initialPrice", true);
     f.initialRevenue = r.Money("initialRevenue", true);
     f.priceMultiplier = r.Float("priceMultiplier", true);
-    f.owned = r.Int("owned", true);
+    f.owned = r.Count("owned", true);
     f.timer = r.Float("timer", true);
+    if (!(f.timer >= 0.0f)) {
+        r.Note("timer", "was negative; set to 0");
+        f.timer = 0.0f;
+    }
     f.host = ReadHost(r.Child("host"));
-    f.duration = r.Float("Duration", true);
+    f.duration = ReadDuration(r);
     f.name = r.String("name", true);
     f.hideFlags = r.Int("hideFlags", true);
     return f;
@@ -237,7 +304,7 @@ void ApplyFloor(const FloorValues& v, Currency* money) {
     f.owned = v.owned;
     f.timer = v.timer;
     if (f.host != nullptr) ApplyHost(v.host, *f.host, money);
-    f.SetDuration(v.duration);
+    if (v.duration > 0.0f) f.SetDuration(v.duration);
     f.name = v.name;
     f.hideFlags = v.hideFlags;
 }
@@ -249,7 +316,78 @@ Floor* FindFloor(const std::vector<Floor*>& floors, int32_t id) {
     return nullptr;
 }
 
+struct MoneyValues {
+    std::string name, description;
+    double amount = 0.0, totalAmount = 0.0;
+    int32_t id = 0, hideFlags = 0;
+};
+
+MoneyValues ReadMoney(SaveReader r) {
+    MoneyValues m;
+    m.name = r.String("name", true);
+    m.amount = r.Money("amount", true);
+    m.totalAmount = r.Money("totalAmount", false, m.amount);
+    if (m.amount < 0.0) r.Note("amount", "was negative; set to 0");
+    if (m.totalAmount < 0.0) r.Note("totalAmount", "was negative; set to 0");
+    m.amount = std::max(m.amount, 0.0);
+    m.totalAmount = std::max(m.totalAmount, 0.0);
+    m.description = r.String("description", true);
+    m.id = r.Int("id", true);
+    m.hideFlags = r.Int("hideFlags", true);
+    return m;
+}
+
+std::vector<FloorValues> ReadFloors(SaveReader& r, const std::vector<Floor*>& floors, std::string& fault,
+                                    std::vector<std::string>* notes) {
+    std::vector<FloorValues> values;
+    const Json* list = r.Find("floors", true);
+    if (list != nullptr && !list->is_array()) fault = "save \"floors\" is not an array";
+    if (list == nullptr || !list->is_array()) return values;
+    for (size_t i = 0; i < list->size() && fault.empty(); ++i) {
+        SaveReader element((*list)[i], "save.floors[" + std::to_string(i) + "]", &fault, notes);
+        Floor* floor = FindFloor(floors, element.Int("id", true));
+        if (floor != nullptr) values.push_back(ReadFloor(element, floor));
+    }
+    return values;
+}
+
+void ReadCounters(SaveReader& r, LocalSave& c) {
+    c.multiplierTimeRemainings = r.Count("multiplierTimeRemainings", false);
+    c.multiplierTimeTotals = r.Count("multiplierTimeTotals", false);
+    c.spinnerTimeRemainings = r.Count("spinnerTimeRemainings", false);
+    c.spinnerTimeTotals = r.Count("spinnerTimeTotals", false);
+    c.version = r.String("version", true);
+    c.lastPlay = r.Time("lastPlay", true);
+    c.ownedDiamond = r.Count("ownedDiamond", false);
+    c.firstTimePlay = r.Time("firstTimePlay", false);
+    c.timeSinceLastPrestige = r.Time("timeSinceLastPrestige", false);
+    // Play time is kept in whole seconds across a save.
+    c.totalPlayTime = static_cast<float>(r.Count("totalPlayTime", false));
+    c.moneyTotalsOnLastPrestige = r.Amount("moneyTotalsOnLastPrestige", false);
+    c.moneyTotalsOnLastDiamondPrestige = r.Amount("moneyTotalsOnLastDiamondPrestige", false);
+    c.totalPrestige = r.Count("totalPrestige", false);
+    c.lifetimeRatingsEarned = r.Amount("lifetimeRatingsEarned", false);
+    c.currentRatings = r.Amount("currentRatings", false);
+    c.lifetimeRatingBonus = r.Amount("lifetimeRatingBonus", false);
+    c.lifetimeRatingWithoutPrestige = r.Amount("lifetimeRatingWithoutPrestige", false);
+    c.ratingsSpent = r.Amount("ratingsSpent", false);
+    c.paidMultiplier = r.Double("paidMultiplier", false, 1.0);
+    // A profit factor of zero or below would stop every floor; 1 is "none bought".
+    if (!(c.paidMultiplier > 0.0)) {
+        r.Note("paidMultiplier", "was not positive; set to 1");
+        c.paidMultiplier = 1.0;
+    }
+}
+
 } // namespace
+
+// Everything read from a save text, kept apart from the record until the whole text has read.
+struct LocalSave::ReadValues {
+    LocalSave counters;          // the tower-wide fields; its record pointers stay null
+    MoneyValues money;
+    std::optional<HostValues> global;
+    std::vector<FloorValues> floors;
+};
 
 std::string LocalSave::ToJson() const {
     JsonWriter w;
@@ -284,86 +422,65 @@ std::string LocalSave::ToJson() const {
 }
 
 SaveReadResult LocalSave::LoadFromJson(const std::string& json) {
+    ReadValues values;
+    std::vector<std::string> notes;
+    SaveReadResult result = Read(json, values, &notes);
+    if (!result.ok) return result;
+    Apply(values);
+    result.adjusted = std::move(notes);
+    return result;
+}
+
+SaveReadResult LocalSave::CheckJson(const std::string& json) const {
+    ReadValues values;
+    return Read(json, values, nullptr);
+}
+
+SaveReadResult LocalSave::Read(const std::string& json, ReadValues& out, std::vector<std::string>* notes) const {
     const Json doc = Json::parse(json, nullptr, false);
-    if (doc.is_discarded()) return {false, "the text is not valid JSON"};
+    if (doc.is_discarded()) return {false, "the text is not valid JSON", {}};
     std::string fault;
-    SaveReader r(doc, "save", &fault);
-
-    const int32_t boostLeft = r.Int("multiplierTimeRemainings", false);
-    const int32_t boostTotal = r.Int("multiplierTimeTotals", false);
-    const int32_t wheelLeft = r.Int("spinnerTimeRemainings", false);
-    const int32_t wheelTotal = r.Int("spinnerTimeTotals", false);
-    const std::string readVersion = r.String("version", true);
-    const int64_t readLastPlay = r.Time("lastPlay", true);
-    const int32_t diamonds = r.Int("ownedDiamond", false);
-    const int64_t firstPlay = r.Time("firstTimePlay", false);
-    const int64_t lastPrestige = r.Time("timeSinceLastPrestige", false);
-    // Play time is kept in whole seconds across a save.
-    const int32_t playTime = r.Int("totalPlayTime", false);
-    const double moneyOnPrestige = r.Double("moneyTotalsOnLastPrestige", false);
-    const double moneyOnDiamondPrestige = r.Double("moneyTotalsOnLastDiamondPrestige", false);
-    const int32_t prestiges = r.Int("totalPrestige", false);
-    const double earned = r.Double("lifetimeRatingsEarned", false);
-    const double ratings = r.Double("currentRatings", false);
-    const double bonus = r.Double("lifetimeRatingBonus", false);
-    const double bought = r.Double("lifetimeRatingWithoutPrestige", false);
-    const double spent = r.Double("ratingsSpent", false);
-    const double paid = r.Double("paidMultiplier", false, 1.0);
-
-    SaveReader money = r.Child("primaryCurrency");
-    const std::string moneyName = money.String("name", true);
-    const double moneyAmount = money.Money("amount", true);
-    const double moneyTotal = money.Money("totalAmount", false, moneyAmount);
-    const std::string moneyNote = money.String("description", true);
-    const int32_t moneyId = money.Int("id", true);
-    const int32_t moneyFlags = money.Int("hideFlags", true);
-
-    std::optional<HostValues> global;
+    SaveReader r(doc, "save", &fault, notes);
+    ReadCounters(r, out.counters);
+    out.money = ReadMoney(r.Child("primaryCurrency"));
     // The writer puts null for a missing host record; that reads as no host at all.
-    if (r.Has("globalHost") && !r.json().at("globalHost").is_null()) global = ReadHost(r.Child("globalHost"));
+    if (r.Has("globalHost") && !r.json().at("globalHost").is_null()) out.global = ReadHost(r.Child("globalHost"));
+    out.floors = ReadFloors(r, floors, fault, notes);
+    if (!fault.empty()) return {false, fault, {}};
+    return {true, {}, {}};
+}
 
-    std::vector<FloorValues> floorValues;
-    const Json* list = r.Find("floors", true);
-    if (list != nullptr && !list->is_array()) fault = "save \"floors\" is not an array";
-    if (list != nullptr && list->is_array()) {
-        for (size_t i = 0; i < list->size() && fault.empty(); ++i) {
-            SaveReader element((*list)[i], "save.floors[" + std::to_string(i) + "]", &fault);
-            Floor* floor = FindFloor(floors, element.Int("id", true));
-            if (floor != nullptr) floorValues.push_back(ReadFloor(element, floor));
-        }
-    }
-    if (!fault.empty()) return {false, fault};
-
-    multiplierTimeRemainings = boostLeft;
-    multiplierTimeTotals = boostTotal;
-    spinnerTimeRemainings = wheelLeft;
-    spinnerTimeTotals = wheelTotal;
-    version = readVersion;
-    lastPlay = readLastPlay;
-    ownedDiamond = diamonds;
-    firstTimePlay = firstPlay;
-    timeSinceLastPrestige = lastPrestige;
-    totalPlayTime = static_cast<float>(playTime);
-    moneyTotalsOnLastPrestige = moneyOnPrestige;
-    moneyTotalsOnLastDiamondPrestige = moneyOnDiamondPrestige;
-    totalPrestige = prestiges;
-    lifetimeRatingsEarned = earned;
-    currentRatings = ratings;
-    lifetimeRatingBonus = bonus;
-    lifetimeRatingWithoutPrestige = bought;
-    ratingsSpent = spent;
-    paidMultiplier = paid;
+void LocalSave::Apply(const ReadValues& v) {
+    const LocalSave& c = v.counters;
+    multiplierTimeRemainings = c.multiplierTimeRemainings;
+    multiplierTimeTotals = c.multiplierTimeTotals;
+    spinnerTimeRemainings = c.spinnerTimeRemainings;
+    spinnerTimeTotals = c.spinnerTimeTotals;
+    version = c.version;
+    lastPlay = c.lastPlay;
+    ownedDiamond = c.ownedDiamond;
+    firstTimePlay = c.firstTimePlay;
+    timeSinceLastPrestige = c.timeSinceLastPrestige;
+    totalPlayTime = c.totalPlayTime;
+    moneyTotalsOnLastPrestige = c.moneyTotalsOnLastPrestige;
+    moneyTotalsOnLastDiamondPrestige = c.moneyTotalsOnLastDiamondPrestige;
+    totalPrestige = c.totalPrestige;
+    lifetimeRatingsEarned = c.lifetimeRatingsEarned;
+    currentRatings = c.currentRatings;
+    lifetimeRatingBonus = c.lifetimeRatingBonus;
+    lifetimeRatingWithoutPrestige = c.lifetimeRatingWithoutPrestige;
+    ratingsSpent = c.ratingsSpent;
+    paidMultiplier = c.paidMultiplier;
     if (primaryCurrency != nullptr) {
-        primaryCurrency->name = moneyName;
-        primaryCurrency->amount = moneyAmount;
-        primaryCurrency->totalAmount = moneyTotal;
-        primaryCurrency->description = moneyNote;
-        primaryCurrency->id = moneyId;
-        primaryCurrency->hideFlags = moneyFlags;
+        primaryCurrency->name = v.money.name;
+        primaryCurrency->amount = v.money.amount;
+        primaryCurrency->totalAmount = v.money.totalAmount;
+        primaryCurrency->description = v.money.description;
+        primaryCurrency->id = v.money.id;
+        primaryCurrency->hideFlags = v.money.hideFlags;
     }
-    if (global && globalHost != nullptr) ApplyHost(*global, *globalHost, primaryCurrency);
-    for (const FloorValues& v : floorValues) ApplyFloor(v, primaryCurrency);
-    return {true, {}};
+    if (v.global && globalHost != nullptr) ApplyHost(*v.global, *globalHost, primaryCurrency);
+    for (const FloorValues& f : v.floors) ApplyFloor(f, primaryCurrency);
 }
 
 } // namespace lumo

@@ -115,17 +115,18 @@ char* LayOut(const DecimalDigits& d, int fixedDigits, char* out) {
     return LayOutFixed(d, out);
 }
 
+// A JSON number has no NaN nor infinity, and a text with a quoted stand-in would be refused by the
+// save's own reader: NaN is written as 0 and an infinity as the type's largest finite value.
 template <typename T>
-void AppendReal(std::string& out, T v, int fixedDigits) {
-    // Every NaN, whatever its sign bit, reads back as the same string.
-    if (std::isnan(v)) {
-        out += "\"NaN\"";
-        return;
-    }
-    if (std::isinf(v)) {
-        out += std::signbit(v) ? "\"-Infinity\"" : "\"Infinity\"";
-        return;
-    }
+T FiniteForText(T v) {
+    if (std::isnan(v)) return T(0);
+    if (std::isinf(v)) return std::signbit(v) ? std::numeric_limits<T>::lowest() : std::numeric_limits<T>::max();
+    return v;
+}
+
+template <typename T>
+void AppendReal(std::string& out, T value, int fixedDigits) {
+    const T v = FiniteForText(value);
     char text[kNumberBufferSize];
     const char* end = LayOut(ShortestDigits(v), fixedDigits, text);
     out.append(text, static_cast<size_t>(end - text));
@@ -197,11 +198,9 @@ double JsonNumberViaGeneral15(double v) {
         std::to_chars(text, text + sizeof text, v, std::chars_format::general, 15);
     double back = 0.0;
     const std::from_chars_result read = std::from_chars(text, written.ptr, back);
-    // Only the largest doubles round up past the range (1.79769313486232e+308); like strtod,
-    // that reads as an infinity of the same sign.
-    if (read.ec == std::errc::result_out_of_range) {
-        return std::copysign(std::numeric_limits<double>::infinity(), v);
-    }
+    // Only the largest doubles round up past the range (1.79769313486232e+308); they stay at the
+    // largest finite value, so a saved fortune never reads back as an infinity.
+    if (read.ec == std::errc::result_out_of_range) return std::copysign(std::numeric_limits<double>::max(), v);
     return back;
 }
 

@@ -7,8 +7,9 @@ namespace lumo {
 // Number text for the save file, in the exact form older saves and tools were written with:
 // the shortest decimal digits that read back to the same value, in fixed notation for ordinary
 // magnitudes and "1.5E+20" style beyond them, always with a "." or an exponent so a reader can
-// tell a real number from an integer. NaN and the infinities become the quoted strings "NaN",
-// "Infinity" and "-Infinity" so the text stays valid JSON. Free functions; nothing to own.
+// tell a real number from an integer. JSON has no NaN nor infinity: NaN is written as 0.0 and an
+// infinity as the largest finite value of its type and sign, so every text written reads back.
+// Free functions; nothing to own.
 
 std::string FormatJsonDouble(double v);
 // A float keeps its own (32-bit) shortest digits: 0.1f gives "0.1", not "0.100000001".
@@ -26,7 +27,8 @@ int32_t JsonNumberToInt32(double v);
 int64_t JsonNumberToInt64(double v);
 
 // Rounds v to 15 significant digits, as if written with "%.15g" and parsed back, so 0.1 + 0.2
-// reads as exactly the double of "0.3". NaN and the infinities pass through unchanged.
+// reads as exactly the double of "0.3". NaN and the infinities pass through unchanged; the largest
+// doubles, whose 15 digits round past the range, stay at the largest finite value.
 double JsonNumberViaGeneral15(double v);
 
 } // namespace lumo

@@ -1,5 +1,7 @@
 #include "platform/JsonNumbers.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -117,14 +119,25 @@ TEST(JsonNumbersTest, FloatUsesItsOwnShortestDigits) {
     EXPECT_EQ(FormatJsonDouble(1e7), "10000000.0");
 }
 
-TEST(JsonNumbersTest, NonFiniteValuesBecomeQuotedStrings) {
-    EXPECT_EQ(FormatJsonDouble(kNaN), "\"NaN\"");
-    EXPECT_EQ(FormatJsonDouble(-kNaN), "\"NaN\"");
-    EXPECT_EQ(FormatJsonDouble(kInf), "\"Infinity\"");
-    EXPECT_EQ(FormatJsonDouble(-kInf), "\"-Infinity\"");
-    EXPECT_EQ(FormatJsonFloat(kNaNF), "\"NaN\"");
-    EXPECT_EQ(FormatJsonFloat(kInfF), "\"Infinity\"");
-    EXPECT_EQ(FormatJsonFloat(-kInfF), "\"-Infinity\"");
+// A text with "NaN" or "Infinity" would be refused by the reader; the writer clamps instead.
+TEST(JsonNumbersTest, NonFiniteValuesAreWrittenAsTheNearestFiniteNumber) {
+    struct Case { const char* name; std::string text; const char* expected; };
+    const Case cases[] = {
+        {"NaN", FormatJsonDouble(kNaN), "0.0"},
+        {"negative NaN", FormatJsonDouble(-kNaN), "0.0"},
+        {"infinity", FormatJsonDouble(kInf), "1.7976931348623157E+308"},
+        {"minus infinity", FormatJsonDouble(-kInf), "-1.7976931348623157E+308"},
+        {"float NaN", FormatJsonFloat(kNaNF), "0.0"},
+        {"float infinity", FormatJsonFloat(kInfF), "3.4028235E+38"},
+        {"float minus infinity", FormatJsonFloat(-kInfF), "-3.4028235E+38"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.text, c.expected);
+        const nlohmann::json back = nlohmann::json::parse(c.text, nullptr, false);
+        ASSERT_TRUE(back.is_number()) << "the reader takes the text back";
+        EXPECT_TRUE(std::isfinite(back.get<double>()));
+    }
 }
 
 TEST(JsonNumbersTest, Integers) {
@@ -144,7 +157,7 @@ TEST(JsonNumbersTest, AppendKeepsWhatIsThere) {
     AppendJsonInt(out, -7);
     out += ',';
     AppendJsonDouble(out, kNaN);
-    EXPECT_EQ(out, "[2.0,0.5,-7,\"NaN\"");
+    EXPECT_EQ(out, "[2.0,0.5,-7,0.0");
 }
 
 // The significant digits of a formatted number: mantissa digits without leading or trailing zeros.
@@ -333,9 +346,9 @@ TEST(JsonNumbersTest, General15EdgeValues) {
     EXPECT_TRUE(std::isnan(JsonNumberViaGeneral15(kNaN)));
     EXPECT_EQ(JsonNumberViaGeneral15(kInf), kInf);
     EXPECT_EQ(JsonNumberViaGeneral15(-kInf), -kInf);
-    // 15 digits of the largest double round past the range, which reads as infinity.
-    EXPECT_EQ(JsonNumberViaGeneral15(std::numeric_limits<double>::max()), kInf);
-    EXPECT_EQ(JsonNumberViaGeneral15(std::numeric_limits<double>::lowest()), -kInf);
+    // 15 digits of the largest double round past the range; the value stays the largest finite.
+    EXPECT_EQ(JsonNumberViaGeneral15(std::numeric_limits<double>::max()), std::numeric_limits<double>::max());
+    EXPECT_EQ(JsonNumberViaGeneral15(std::numeric_limits<double>::lowest()), std::numeric_limits<double>::lowest());
     // A value that already has 15 digits or fewer is left exactly as it is.
     EXPECT_EQ(JsonNumberViaGeneral15(1.79769313486231e308), 1.79769313486231e308);
     EXPECT_EQ(JsonNumberViaGeneral15(123456.789), 123456.789);

@@ -97,7 +97,7 @@ TEST(JsonWriterTest, CompactDocumentsWithCommasInPlace) {
              w.Int(std::numeric_limits<int64_t>::min());
              w.EndArray();
          },
-         "[1.0,-0.0,\"NaN\",\"Infinity\",-9223372036854775808]"},
+         "[1.0,-0.0,0.0,3.4028235E+38,-9223372036854775808]"},
     };
     for (const DocumentCase& c : cases) {
         JsonWriter writer;
