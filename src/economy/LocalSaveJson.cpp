@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace lumo {
@@ -129,11 +131,19 @@ public:
         const std::optional<double> v = Number(key, required);
         return v ? *v : fallback;
     }
+    // The largest doubles round up past the range at 15 digits; they stay the largest finite
+    // amount, as an infinity would be written as a text this reader refuses.
     double Money(const char* key, bool required, double fallback = 0.0) {
         const std::optional<double> v = Number(key, required);
-        return v ? JsonNumberViaGeneral15(*v) : fallback;
+        if (!v) return fallback;
+        constexpr double kMax = std::numeric_limits<double>::max();
+        return std::clamp(JsonNumberViaGeneral15(*v), -kMax, kMax);
     }
-    float Float(const char* key, bool required) { return static_cast<float>(Double(key, required)); }
+    // A number beyond the float's range reads as the largest float of its sign, not an infinity.
+    float Float(const char* key, bool required) {
+        constexpr double kMax = std::numeric_limits<float>::max();
+        return static_cast<float>(std::clamp(Double(key, required), -kMax, kMax));
+    }
     bool Bool(const char* key, bool required) {
         const Json* v = Find(key, required);
         if (v == nullptr) return false;
