@@ -2,6 +2,8 @@
 // target's entry point is linked in under its own name and fed its seed corpus, every input kept
 // in regressions/<target>/, and a few hundred inputs a fixed-seed mutator makes from the seeds.
 // The run is the same every time; a fault aborts the program, which fails the test.
+#include "platform/FileSystem.h"
+
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -10,8 +12,6 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -82,10 +82,7 @@ void OnAbort(int) {
     std::raise(SIGABRT);
 }
 
-Bytes ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+Bytes ReadFile(const fs::path& path) { return lumo::FileSystem::ReadTextFile(path).value_or(Bytes()); }
 
 // Regular files of `folder` (sorted, so the run is the same everywhere), skipping hidden ones.
 std::vector<fs::path> FilesIn(const fs::path& folder, const std::string& suffix) {
