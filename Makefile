@@ -5,7 +5,7 @@
 #   make engine-bench  the window benchmarks under Xvfb
 #   make play-bench    the play scene's window benchmarks under Xvfb
 #   make build   a debug build
-#   make fuzz    libFuzzer on the save and table readers (FUZZ_SECONDS each, default 60)
+#   make fuzz    libFuzzer on the readers of outside text (FUZZ_SECONDS each, default 60)
 #   make play    install what is missing, build the release preset and start the game
 #   make install install the game under PREFIX (default /usr/local; sudo when it is not writable)
 
@@ -49,14 +49,35 @@ bench: deps
 
 FUZZ_SECONDS ?= 60
 
+# Each target's seed corpus: shipped data, fixtures, the scenario scripts and the guide's skeleton.
+FUZZ_SEEDS_SaveReaderFuzz := tests/fixtures/golden-save.json tests/fixtures/saves/*.json
+FUZZ_SEEDS_TableReaderFuzz := data/tables/*.json tests/fixtures/data/tables/*.json
+FUZZ_SEEDS_RichTextParserFuzz := tests/fuzz/seeds/richtext/*.txt
+FUZZ_SEEDS_ScriptParserFuzz := tests/scenario/*.lumo
+FUZZ_SEEDS_SkeletonReaderFuzz := data/skeletons/guide.json
+FUZZ_TARGETS := SaveReaderFuzz TableReaderFuzz RichTextParserFuzz ScriptParserFuzz SkeletonReaderFuzz
+
+# Runs every target even when one crashes; a crash input is copied to tests/fuzz/regressions/<target>/
+# (where lumo_fuzz_regressions replays it from then on) and the command fails at the end.
 fuzz: deps
 	cmake --preset fuzz
-	cmake --build --preset fuzz -j $(JOBS)
-	mkdir -p build/fuzz/corpus/save build/fuzz/corpus/table
-	cp tests/fixtures/golden-save.json tests/fixtures/saves/*.json build/fuzz/corpus/save/
-	cp data/tables/*.json build/fuzz/corpus/table/ 2>/dev/null || true
-	./build/fuzz/tests/fuzz/SaveReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/save
-	./build/fuzz/tests/fuzz/TableReaderFuzz -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/table
+	cmake --build --preset fuzz -j $(JOBS) --target $(FUZZ_TARGETS)
+	@failed=""; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build/fuzz/corpus/$$t build/fuzz/crashes/$$t tests/fuzz/regressions/$$t; \
+	  case $$t in \
+	    SaveReaderFuzz) cp $(FUZZ_SEEDS_SaveReaderFuzz) build/fuzz/corpus/$$t/ ;; \
+	    TableReaderFuzz) cp $(FUZZ_SEEDS_TableReaderFuzz) build/fuzz/corpus/$$t/ ;; \
+	    RichTextParserFuzz) cp $(FUZZ_SEEDS_RichTextParserFuzz) build/fuzz/corpus/$$t/ ;; \
+	    ScriptParserFuzz) cp $(FUZZ_SEEDS_ScriptParserFuzz) build/fuzz/corpus/$$t/ ;; \
+	    SkeletonReaderFuzz) cp $(FUZZ_SEEDS_SkeletonReaderFuzz) build/fuzz/corpus/$$t/ ;; \
+	  esac; \
+	  echo "== $$t ($(FUZZ_SECONDS) s)"; \
+	  ./build/fuzz/tests/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=build/fuzz/crashes/$$t/ build/fuzz/corpus/$$t tests/fuzz/regressions/$$t \
+	    || failed="$$failed $$t"; \
+	  for f in build/fuzz/crashes/$$t/*; do [ -f "$$f" ] && cp "$$f" tests/fuzz/regressions/$$t/; done; \
+	done; \
+	if [ -n "$$failed" ]; then echo "fuzz: crashes in$$failed (inputs kept under tests/fuzz/regressions/)"; exit 1; fi
 
 # The window benchmarks under Xvfb (about 3 minutes): drawing, start-up and idle CPU.
 engine-bench: deps

@@ -160,10 +160,15 @@ public:
     double Amount(const char* key, bool required, double fallback = 0.0) {
         return AtLeastZero(key, Double(key, required, fallback));
     }
+    // The largest doubles round up past the range at 15 digits; they stay the largest finite
+    // amount, as an infinity would be written as a text this reader refuses.
     double Money(const char* key, bool required, double fallback = 0.0) {
         const std::optional<double> v = Number(key, required);
-        return v ? JsonNumberViaGeneral15(*v) : fallback;
+        if (!v) return fallback;
+        constexpr double kMax = std::numeric_limits<double>::max();
+        return std::clamp(JsonNumberViaGeneral15(*v), -kMax, kMax);
     }
+    // A number beyond the float's range reads as the largest float of its sign, not an infinity.
     float Float(const char* key, bool required) {
         const double v = Double(key, required);
         if (std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <functional>
+#include <limits>
 
 namespace lumo::test {
 namespace {
@@ -119,6 +120,45 @@ TEST_F(TwoFloors, ReadConversions) {
                          : key == "amount" ? records.primaryCurrency().amount
                                            : static_cast<double>(dm->localSave.totalPlayTime);
         EXPECT_EQ(got, c.expected);
+    }
+}
+
+// A number the text holds but the field cannot (beyond a float, or money that rounds past the
+// double's range) reads as the largest value of its sign, so what is written next reads back.
+TEST_F(TwoFloors, ANumberBeyondItsFieldReadsAsItsLargestValueAndWritesBackReadably) {
+    Load();
+    constexpr double kFloatMax = std::numeric_limits<float>::max();
+    constexpr double kDoubleMax = std::numeric_limits<double>::max();
+    struct Case { const char* key; double value; double expected; };
+    const Case cases[] = {
+        {"priceMultiplier", 4.4e38, kFloatMax},
+        {"priceMultiplier", -1e300, -kFloatMax},
+        {"timer", 1e39, kFloatMax},
+        {"Duration", 3.5e38, kFloatMax},
+        {"r", -1e39, -kFloatMax}, // a colour channel
+        {"amount", kDoubleMax, kDoubleMax},
+        {"initialPrice", -kDoubleMax, -kDoubleMax},
+    };
+    const Json good = Json::parse(dm->localSave.ToJson());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + Json(c.value).dump());
+        const std::string key = c.key;
+        Json doc = good;
+        if (key == "amount") doc["primaryCurrency"]["amount"] = c.value;
+        else if (key == "r") doc["floors"][0]["color"]["r"] = c.value;
+        else doc["floors"][0][key] = c.value;
+        const SaveReadResult read = dm->localSave.LoadFromJson(doc.dump());
+        ASSERT_TRUE(read.ok) << read.error;
+        const Floor& floor = FloorAt(1);
+        const double got = key == "amount"            ? records.primaryCurrency().amount
+                         : key == "initialPrice"      ? floor.initialPrice
+                         : key == "priceMultiplier"   ? static_cast<double>(floor.priceMultiplier)
+                         : key == "timer"             ? static_cast<double>(floor.timer)
+                         : key == "Duration"          ? static_cast<double>(floor.BaseDuration())
+                                                      : static_cast<double>(floor.color.r);
+        EXPECT_EQ(got, c.expected);
+        const SaveReadResult again = dm->localSave.LoadFromJson(dm->localSave.ToJson());
+        EXPECT_TRUE(again.ok) << again.error;
     }
 }
 
