@@ -124,9 +124,11 @@ TEST_F(TwoFloors, ReadConversions) {
 }
 
 // A number the text holds but the field cannot (beyond a float, or money that rounds past the
-// double's range) reads as the largest value of its sign, so what is written next reads back.
+// double's range) reads as the largest value of its sign, so what is written next reads back; a
+// cycle length beyond a float is no length at all, and the floor keeps its own.
 TEST_F(TwoFloors, ANumberBeyondItsFieldReadsAsItsLargestValueAndWritesBackReadably) {
     Load();
+    const double ownLength = static_cast<double>(FloorAt(1).BaseDuration());
     constexpr double kFloatMax = std::numeric_limits<float>::max();
     constexpr double kDoubleMax = std::numeric_limits<double>::max();
     struct Case { const char* key; double value; double expected; };
@@ -134,7 +136,7 @@ TEST_F(TwoFloors, ANumberBeyondItsFieldReadsAsItsLargestValueAndWritesBackReadab
         {"priceMultiplier", 4.4e38, kFloatMax},
         {"priceMultiplier", -1e300, -kFloatMax},
         {"timer", 1e39, kFloatMax},
-        {"Duration", 3.5e38, kFloatMax},
+        {"Duration", 3.5e38, ownLength},
         {"r", -1e39, -kFloatMax}, // a colour channel
         {"amount", kDoubleMax, kDoubleMax},
         {"initialPrice", -kDoubleMax, -kDoubleMax},
