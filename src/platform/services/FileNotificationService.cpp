@@ -1,5 +1,7 @@
 #include "platform/services/FileNotificationService.h"
 
+#include "platform/Clock.h"
+
 #include "platform/FileSystem.h"
 #include "platform/JsonWriter.h"
 #include "platform/Log.h"
@@ -25,7 +27,13 @@ constexpr int kFileVersion = 1;
 int64_t DelayToSeconds(double delaySeconds) {
     // A negative or broken delay means "now", never a time in the past far enough to look odd.
     if (!std::isfinite(delaySeconds) || delaySeconds <= 0.0) return 0;
-    return static_cast<int64_t>(std::llround(delaySeconds));
+    // No delay reaches past the clock's last second; rounding a larger one would overflow.
+    return static_cast<int64_t>(std::llround(std::min(delaySeconds, static_cast<double>(kLatestUtcSeconds))));
+}
+
+// When a notice sent at `now` after `delay` falls due, at the clock's last second at the latest.
+int64_t DueAt(int64_t now, int64_t delay) {
+    return now > kLatestUtcSeconds - delay ? kLatestUtcSeconds : now + delay;
 }
 
 uint8_t ColourChannel(const Json& value) {
@@ -67,7 +75,7 @@ void FileNotificationService::Send(int32_t id, double delaySeconds, const std::s
                                    const std::string& text, NotificationColour colour, const std::string& icon,
                                    const std::string& sound, const std::string& channel) {
     std::erase_if(pending, [id](const PendingNotification& n) { return n.id == id; });
-    pending.push_back({id, clock.NowUtcSeconds() + DelayToSeconds(delaySeconds), title, text, colour, icon,
+    pending.push_back({id, DueAt(clock.NowUtcSeconds(), DelayToSeconds(delaySeconds)), title, text, colour, icon,
                        sound, channel});
     Sort();
     Save();

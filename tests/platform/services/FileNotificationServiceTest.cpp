@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 #include "platform/services/FileNotificationService.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,11 @@ TEST_F(FileNotificationServiceTest, ASendReplacesThePendingOneOfItsIdAndCancelRe
 
 TEST_F(FileNotificationServiceTest, DueTimesComeFromTheClockAndRoundToWholeSeconds) {
     struct Case { double delay; int64_t due; };
-    const Case cases[] = {{0.0, 1000}, {59.6, 1060}, {-30.0, 1000}, {604800.0, 605800}};
+    // A delay past the clock's last second (or one whose rounding would overflow) is due then.
+    const Case cases[] = {{0.0, 1000},           {59.6, 1060},
+                          {-30.0, 1000},         {604800.0, 605800},
+                          {1e300, kLatestUtcSeconds}, {9.3e18, kLatestUtcSeconds},
+                          {static_cast<double>(kLatestUtcSeconds), kLatestUtcSeconds}};
     Restart();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.delay);
