@@ -161,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "script line 1: expect-text play/header/money/main: expected \"Rp1\", got \"Rp0\""},
         BadStart{"MissingObject", "tap play/tower/floor-11/buy\n", "", 1, "script line 1: tap play/tower/floor-11/buy"},
         BadStart{"MissingScript", "quit\n", "--script nowhere.lumo", 2, "nowhere.lumo: does not exist"},
-        BadStart{"StoreCannotOpen", "quit\n", "--save-dir not-a-folder", 2, "cannot be opened"}),
+        BadStart{"SaveFolderIsAFile", "quit\n", "--save-dir not-a-folder", 2, "the save folder cannot be used"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 } // namespace

@@ -27,7 +27,7 @@ std::unique_ptr<GameServices> GameServices::Create(const std::filesystem::path& 
     std::string why;
     std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(saveFolder / kStoreFileName, &why);
     if (!store) {
-        if (error != nullptr) *error = "the save store in " + saveFolder.string() + " cannot be opened: " + why;
+        if (error != nullptr) *error = why;
         return nullptr;
     }
     return std::unique_ptr<GameServices>(new GameServices(std::move(store), saveFolder, dataFolder, clock));

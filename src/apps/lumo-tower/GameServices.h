@@ -22,8 +22,8 @@ struct PlayServices;
 // makes it before its engine, so it outlives every scene that refers to it.
 class GameServices {
 public:
-    // Opens the store in `saveFolder`; no value and a one-line message when it cannot (the game
-    // would lose the player's progress). A missing or malformed settings file keeps the defaults.
+    // Opens the store in `saveFolder`; no value and the store's one-line reason (naming its file)
+    // when it cannot (the game would lose the player's progress). A missing or malformed settings file keeps the defaults.
     static std::unique_ptr<GameServices> Create(const std::filesystem::path& saveFolder,
                                                 const std::filesystem::path& dataFolder, const Clock& clock,
                                                 std::string* error);

@@ -5,12 +5,14 @@
 #include "GameServices.h"
 #include "ProgramHost.h"
 #include "ProgramOptions.h"
+#include "StartupProblem.h"
 
 #include "devtools/gallery/GalleryScene.h"
 #include "economy/DataManager.h"
 #include "economy/PreferenceKeys.h"
 #include "economy/SkipTutorial.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderLock.h"
 #include "platform/Log.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/headless/HeadlessPlatform.h"
@@ -18,6 +20,7 @@
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneList.h"
 #include "presentation/GameClips.h"
+#include "platform/sdl/SdlMessageWindow.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/ui/UiSystem.h"
@@ -180,6 +183,24 @@ int RunWindow(SdlPlatform& window, ProgramHost& host, GameServices& services, co
     return 0;
 }
 
+// Tells the player why the game cannot start: stderr always, a message window too unless headless.
+int Refuse(const StartupProblem& problem, const ProgramOptions& options) {
+    SdlMessageWindow window;
+    problem.Report(std::cerr, options.headless ? nullptr : &window);
+    return 2;
+}
+
+// One game per save folder: a second one would overwrite the first one's progress when it quits.
+// The hold is taken before the log or the store is opened, so a refused start touches neither.
+std::unique_ptr<FolderLock> HoldSaveFolder(const std::filesystem::path& saveDir, const ProgramOptions& options) {
+    FolderLock::Attempt attempt = FolderLock::Take(saveDir);
+    if (attempt.outcome == FolderLock::Outcome::Busy) Refuse(StartupProblem::FolderInUse(saveDir), options);
+    if (attempt.outcome == FolderLock::Outcome::Failed) {
+        Refuse(StartupProblem::FolderUnusable(saveDir, attempt.error), options);
+    }
+    return std::move(attempt.lock);
+}
+
 int Run(const ProgramOptions& options) {
     const std::optional<std::filesystem::path> home = FileSystem::DefaultDataFolder();
     if (!options.saveDir && !home) {
@@ -189,6 +210,9 @@ int Run(const ProgramOptions& options) {
     }
     const std::filesystem::path saveDir = options.saveDir.value_or(home.value_or("").string());
     const std::filesystem::path dataDir = options.dataDir.value_or(FileSystem::DefaultGameDataFolder().string());
+    // Kept until Run returns, after the services that write into the folder are gone.
+    const std::unique_ptr<FolderLock> saveFolderHold = HoldSaveFolder(saveDir, options);
+    if (!saveFolderHold) return 2;
     Log::SetVerbose(options.verbose);
     Log::OpenFile(saveDir.string());
     Log::Info(std::string("lumo-tower ") + LUMO_VERSION + " starting; data in " + dataDir.string());
@@ -212,8 +236,8 @@ int Run(const ProgramOptions& options) {
     std::string error;
     const std::unique_ptr<GameServices> services = GameServices::Create(saveDir, dataDir, clock, &error);
     if (!services) {
-        std::cerr << "lumo-tower: " << error << '\n';
-        return 2;
+        Log::Warning("Not starting: " + error);
+        return Refuse(StartupProblem::StoreUnusable(saveDir / GameServices::kStoreFileName, error), options);
     }
     // Before any scene exists, so the play scene (and its tutorial) reads the finished step.
     if (options.skipTutorial && !SkipTutorial(services->store())) {
