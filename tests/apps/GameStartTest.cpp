@@ -48,30 +48,47 @@ struct UnusableStore {
     const char* name;
     bool (*make)(const std::filesystem::path& file); // writes the store file
     bool readOnlyFolder;                             // the save folder is made read-only too
+    bool namesFolder;                                // the message is about the folder, not the file
 };
 
 void PrintTo(const UnusableStore& c, std::ostream* os) { *os << c.name; }
 
-class UnusableStoreTest : public GameRun, public ::testing::WithParamInterface<UnusableStore> {};
+class UnusableStoreTest : public GameRun, public ::testing::WithParamInterface<UnusableStore> {
+protected:
+    static constexpr uid_t kNobody = 65534;
+};
 
 // Status 2, one line naming the file and saying what to do, and the file's bytes and time as before.
 TEST_P(UnusableStoreTest, TheGameStopsAndLeavesTheFileAsItWas) {
     const UnusableStore& c = GetParam();
-    if (c.readOnlyFolder && ::geteuid() == 0) GTEST_SKIP() << "a read-only folder does not stop root";
+    // A read-only folder does not stop root: as root the game runs as an unprivileged user that
+    // owns the folder.
+    const bool asOtherUser = c.readOnlyFolder && ::geteuid() == 0;
+    if (asOtherUser && std::system("command -v setpriv >/dev/null") != 0) GTEST_SKIP() << "needs setpriv as root";
     const std::filesystem::path save = folder / "save";
     const std::filesystem::path file = save / "preferences.sqlite";
     std::filesystem::create_directories(save);
     ASSERT_TRUE(c.make(file));
-    if (c.readOnlyFolder) std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    if (asOtherUser) {
+        for (const auto& entry : std::filesystem::directory_iterator(save)) {
+            ASSERT_EQ(::chown(entry.path().c_str(), kNobody, kNobody), 0);
+        }
+        ASSERT_EQ(::chown(save.c_str(), kNobody, kNobody), 0);
+    }
+    if (c.readOnlyFolder) {
+        std::filesystem::permissions(save, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    }
     const std::string bytes = ReadBytes(file);
     const auto written = std::filesystem::last_write_time(file);
 
     std::string err;
-    const int status = Play("quit\n", &err);
+    const std::string asUser = "setpriv --reuid=" + std::to_string(kNobody) + " --regid=" + std::to_string(kNobody) +
+                               " --clear-groups sh -c '" + Command("quit\n") + "'";
+    const int status = asOtherUser ? RunCommand(asUser, &err) : Play("quit\n", &err);
     std::filesystem::permissions(save, std::filesystem::perms::owner_all);
 
     EXPECT_EQ(status, 2) << err;
-    EXPECT_NE(err.find(file.string()), std::string::npos) << err;
+    EXPECT_NE(err.find(c.namesFolder ? save.string() + ". " : file.string()), std::string::npos) << err;
     EXPECT_NE(err.find("start again"), std::string::npos) << err;
     EXPECT_EQ(err.find("no message window"), std::string::npos) << "headless shows no window: " << err;
     EXPECT_TRUE(ReadBytes(file) == bytes) << "the store's bytes changed";
@@ -86,22 +103,29 @@ INSTANTIATE_TEST_SUITE_P(
                           WriteFile(f, std::string(3000, '\x07') + "not a database at all");
                           return true;
                       },
-                      false},
-        UnusableStore{"Damaged", WriteDamagedStore, false},
+                      false, false},
+        UnusableStore{"Damaged", WriteDamagedStore, false, false},
         UnusableStore{"AnotherProgramsDatabase",
                       [](const std::filesystem::path& f) {
                           return RunSql(f, "CREATE TABLE contacts(name TEXT, phone TEXT);"
                                            "INSERT INTO contacts VALUES('Ayu', '0812');");
                       },
-                      false},
+                      false, false},
         UnusableStore{"NewerLayout",
                       [](const std::filesystem::path& f) {
                           return RunSql(f, "PRAGMA application_id=1280658767; PRAGMA user_version=99;"
                                            "CREATE TABLE prefs(key BLOB PRIMARY KEY, kind INTEGER, value);");
                       },
-                      false},
+                      false, false},
+        // A folder made read-only before the game ever held it, and one it had played in.
         UnusableStore{"ReadOnlyFolder",
-                      [](const std::filesystem::path& f) { return PreferenceStore::Open(f) != nullptr; }, true}),
+                      [](const std::filesystem::path& f) { return PreferenceStore::Open(f) != nullptr; }, true, true},
+        UnusableStore{"ReadOnlyFolderAfterPlay",
+                      [](const std::filesystem::path& f) {
+                          WriteFile(f.parent_path() / "instance.lock", "");
+                          return PreferenceStore::Open(f) != nullptr;
+                      },
+                      true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
 // With a window asked for and no display, the program still tries to show its message window (and
