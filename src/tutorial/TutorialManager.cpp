@@ -233,11 +233,7 @@ Routine TutorialManager::ReadyDelay(std::function<void()> after) {
     if (after) after();
 }
 
-// The floors ask for the host prompt on every step while a host is affordable; a line repeated
-// back to back is written once.
 void TutorialManager::Say(const std::string& line) const {
-    if (line == lastDiagnostic) return;
-    lastDiagnostic = line;
     if (diagnostic) {
         diagnostic(line);
     } else {

@@ -234,7 +234,6 @@ private:
     SequenceHandle incomingCallSequence; // the ringing loop
     SequenceHandle sequence1;            // the answer at step 1
     std::vector<std::pair<SceneObject*, Vector3>> ownScales; // the bubbles' authored scales
-    mutable std::string lastDiagnostic;  // the diagnostic line written last
 };
 
 } // namespace lumo
