@@ -37,7 +37,7 @@ std::string LoadReport(const DataManager& dm) {
         w.Key("id"); w.Int(f->id);
         w.Key("order"); w.Int(f->order);
         w.Key("owned"); w.Int(f->owned);
-        w.Key("timer"); w.Float(f->timer);
+        w.Key("timer"); w.Double(f->timer);
         w.Key("Duration"); w.Float(f->Duration());
         w.Key("revenueMultiplier"); w.Double(f->revenueMultiplier);
         w.Key("speedMultiplier"); w.Float(f->speedMultiplier);

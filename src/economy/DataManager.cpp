@@ -178,16 +178,16 @@ void DataManager::CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtS
         const double revenue = floor->revenueMultiplier * (floor->initialRevenue * floor->owned);
         double earned = 0.0;
         if (HostWorking(*floor)) {
-            const float t = floor->timer + static_cast<float>(timePassed);
+            const float t = static_cast<float>(floor->timer) + static_cast<float>(timePassed);
             const double normal = WholeCycles(t - static_cast<float>(boostedSeconds), cycle);
             const double boosted = WholeCycles(static_cast<float>(boostedSeconds), cycle);
             floor->timer = std::fmod(t, cycle);
             earned = revenue * normal + revenue * boosted * 3.0;
-        } else if (floor->timer > 0.0f) {
-            const float t = floor->timer + static_cast<float>(timePassed);
+        } else if (floor->timer > 0.0) {
+            const float t = static_cast<float>(floor->timer) + static_cast<float>(timePassed);
             if (t > cycle) {
                 // A floor without a host finishes its one running cycle, then waits for a tap.
-                floor->timer = 0.0f;
+                floor->timer = 0.0;
                 earned = boostAtSave >= 1 ? revenue * 3.0 : revenue;
             } else {
                 floor->timer = t;
@@ -241,7 +241,7 @@ void DataManager::KeepTimersWithinCycles() {
         const float base = floor->BaseDuration();
         if (!UsableCycle(base)) continue;
         const float cycle = std::max(base, 1.0f);
-        if (!(floor->timer > cycle)) continue;
+        if (!(floor->timer > static_cast<double>(cycle))) continue;
         Log::Warning("DataManager: the save's timer of floor " + std::to_string(floor->id) + " (" +
                      std::to_string(floor->timer) + " s) was past its cycle; set to " + std::to_string(cycle) + " s");
         floor->timer = cycle;
@@ -259,10 +259,10 @@ double DataManager::GetTowerGeneratedCurrencyInSeconds(int32_t seconds, bool wit
         if (floor->owned < 1) continue;
         const float cycle = floor->Duration();
         const double perCycle = floor->GetGeneratedCurrency(true);
-        const float t = floor->timer + static_cast<float>(seconds);
+        const float t = static_cast<float>(floor->timer) + static_cast<float>(seconds);
         if (HostWorking(*floor)) {
             total += perCycle * WholeCycles(t, cycle);
-        } else if (!withHost && floor->timer > 0.0f && t > cycle) {
+        } else if (!withHost && floor->timer > 0.0 && t > cycle) {
             total += perCycle;
         }
     }
@@ -273,14 +273,14 @@ void DataManager::TimeJump(int32_t seconds) {
     for (Floor* floor : localSave.floors) {
         const float cycle = floor->Duration();
         if (floor->owned < 1 || !UsableCycle(cycle)) continue;
-        const float t = floor->timer + static_cast<float>(seconds);
+        const float t = static_cast<float>(floor->timer) + static_cast<float>(seconds);
         double earned = 0.0;
         if (HostWorking(*floor)) {
             earned = WholeCycles(t, cycle) * floor->GetGeneratedCurrency(true);
             floor->timer = std::fmod(t, cycle);
-        } else if (floor->timer > 0.0f) {
+        } else if (floor->timer > 0.0) {
             if (t > cycle) {
-                floor->timer = 0.0f;
+                floor->timer = 0.0;
                 earned = floor->GetGeneratedCurrency(true);
             } else {
                 floor->timer = t;

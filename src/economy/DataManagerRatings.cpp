@@ -105,7 +105,7 @@ void DataManager::Prestige(float bonusMultiplier) {
     localSave.globalHost->level = 0;
     for (Floor* floor : localSave.floors) {
         floor->owned = 0;
-        floor->timer = 0.0f;
+        floor->timer = 0.0;
         floor->host->level = 0;
         floor->host->working = false;
         floor->ResetMultiplier();

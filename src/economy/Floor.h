@@ -45,7 +45,7 @@ public:
     float Duration() const { return _duration / speedMultiplier; }
     void SetDuration(float seconds) { _duration = seconds; }
     float BaseDuration() const { return _duration; }
-    bool Generating() const { return timer > 0.0f; }
+    bool Generating() const { return timer > 0.0; }
     bool hasHost() const { return host != nullptr; }
 
     std::string name;        // the studio's display name
@@ -62,7 +62,9 @@ public:
     double initialRevenue = 0.0;           // revenue of one level in one cycle
     float priceMultiplier = 0.0f;          // growth of the level price; never exactly 1
     int32_t owned = 0;                     // levels bought; 0 = not open yet
-    float timer = 0.0f;                    // seconds into the running cycle; 0 = none running
+    // Seconds into the running cycle; 0 = none running. Summed in double: a float sum of 0.02 s steps
+    // drifts by up to a few hundredths of a second a minute at the long cycles' magnitudes.
+    double timer = 0.0;
     FloorHost* host = nullptr;
     std::vector<FloorUnlock*> floorUnlocks;   // own milestones, ascending level
     std::vector<Multiplier*> floorMultiplier; // everything acting on this floor, registration order

@@ -12,30 +12,32 @@ namespace {
 
 // Floors faster than this pay once a second instead of once a cycle.
 constexpr float kFastestCycle = 0.2f;
-// The timer is a float sum of fixed steps, and 0.02 has no exact float: fifty steps add up to just
-// under one second. A time counts as reached when the timer is within this share of one step of
-// it, so a cycle ends on the step that reaches its time and not on the one after.
-constexpr float kStepSlack = 0.01f;
+// The timer sums the fixed steps in double, and 0.02 has no exact binary value: fifty steps add up to
+// just under one second. A time counts as reached when the timer is within this share of one step
+// of it, so a cycle ends on the step that reaches its time and not on the one after.
+constexpr double kStepSlack = 0.01;
+// The step itself is a float, off from the step meant by up to one part in 2^24; over a cycle of
+// hours that shortfall outgrows the share of one step above.
+constexpr double kStepRounding = 1.0 / 16777216.0;
 
 // The whole cycles in `timer`, counting a timer just short of a cycle's end as having reached it.
-int64_t CyclesReached(float timer, float cycle, float slack) {
+int64_t CyclesReached(double timer, double cycle, double slack) {
     return static_cast<int64_t>((timer + slack) / cycle);
 }
 
 // What is left of `timer` past `cycles` whole cycles; none when it fell just short of their end.
-float RemainderPast(float timer, float cycle, int64_t cycles) {
-    // Exact in double: the float remainder when the timer is past the cycles' end.
-    const double rest = static_cast<double>(timer) - static_cast<double>(cycles) * static_cast<double>(cycle);
-    return rest > 0.0 ? static_cast<float>(rest) : 0.0f;
+double RemainderPast(double timer, double cycle, int64_t cycles) {
+    const double rest = timer - static_cast<double>(cycles) * cycle;
+    return rest > 0.0 ? rest : 0.0;
 }
 
-FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle, float slack) {
+FloorStepResult StepNormal(Floor& floor, bool& idle, double cycle, double slack) {
     FloorStepResult result;
     const int64_t cycles = CyclesReached(floor.timer, cycle, slack);
     if (cycles <= 0) return result;
     floor.timer = RemainderPast(floor.timer, cycle, cycles);
     if (!FloorCycle::HostWorking(floor)) {
-        floor.timer = 0.0f;
+        floor.timer = 0.0;
         idle = true;
         result.becameIdle = true;
     }
@@ -47,16 +49,16 @@ FloorStepResult StepNormal(Floor& floor, bool& idle, float cycle, float slack) {
     return result;
 }
 
-FloorStepResult StepFast(Floor& floor, bool& idle, float cycle, float slack) {
+FloorStepResult StepFast(Floor& floor, bool& idle, double cycle, double slack) {
     FloorStepResult result;
-    if (floor.timer + slack < 1.0f) return result;
+    if (floor.timer + slack < 1.0) return result;
     if (!FloorCycle::HostWorking(floor)) {
         idle = true;
         result.becameIdle = true;
     }
     // The part beyond one second is dropped.
-    floor.timer = 0.0f;
-    result.credited = floor.GetGeneratedCurrency(true) / static_cast<double>(cycle);
+    floor.timer = 0.0;
+    result.credited = floor.GetGeneratedCurrency(true) / cycle;
     if (floor.generatedCurrency != nullptr) floor.generatedCurrency->Add(result.credited);
     result.finishedCycle = true;
     return result;
@@ -77,10 +79,10 @@ bool FloorCycle::HostWorking(const Floor& floor) {
 
 FloorStepResult FloorCycle::Step(Floor& floor, bool& idle, float delta) {
     if (idle) return {};
-    floor.timer += delta;
-    const float cycle = floor.Duration();
-    const float slack = delta * kStepSlack;
-    return cycle > kFastestCycle ? StepNormal(floor, idle, cycle, slack) : StepFast(floor, idle, cycle, slack);
+    floor.timer += static_cast<double>(delta);
+    const double cycle = static_cast<double>(floor.Duration());
+    const double slack = static_cast<double>(delta) * kStepSlack + cycle * kStepRounding;
+    return cycle > static_cast<double>(kFastestCycle) ? StepNormal(floor, idle, cycle, slack) : StepFast(floor, idle, cycle, slack);
 }
 
 FloorTap FloorCycle::Tap(Floor& floor, bool& idle) {
@@ -122,7 +124,7 @@ bool FloorCycle::HireGlobalHost(FloorHost& host) { return Hire(host); }
 
 bool FloorCycle::IdleAfterLoad(const Floor& floor) {
     const bool hired = floor.host != nullptr && floor.host->level > 0;
-    return hired ? false : floor.timer <= 0.0f;
+    return hired ? false : floor.timer <= 0.0;
 }
 
 bool FloorCycle::IsGift(const Floor& floor) { return floor.order == 1 && floor.owned == 0; }

@@ -77,7 +77,7 @@ void WriteFloor(JsonWriter& w, const Floor& f) {
     w.Key("initialRevenue"); w.Double(f.initialRevenue);
     w.Key("priceMultiplier"); w.Float(f.priceMultiplier);
     w.Key("owned"); w.Int(f.owned);
-    w.Key("timer"); w.Float(f.timer);
+    w.Key("timer"); w.Float(static_cast<float>(f.timer));
     w.Key("host"); WriteHost(w, f.host);
     w.Key("Duration"); w.Float(f.Duration());
     w.Key("Generating"); w.Bool(f.Generating());

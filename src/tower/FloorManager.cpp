@@ -300,7 +300,7 @@ void FloorManager::UpdateTimerBar() {
     if (_idle) {
         timerBar->fillAmount = 0.0f;
     } else {
-        timerBar->fillAmount = cycle > kFastestCycle ? floor->timer / cycle : 1.0f;
+        timerBar->fillAmount = cycle > kFastestCycle ? static_cast<float>(floor->timer / static_cast<double>(cycle)) : 1.0f;
     }
 }
 
@@ -343,7 +343,7 @@ void FloorManager::UpdateGenerateInSecondsText() {
     }
     const bool longCycle = cycle > kLongCycle;
     if (longTimerText != nullptr) {
-        if (longCycle) longTimerText->SetText(ClockText(cycle - floor->timer));
+        if (longCycle) longTimerText->SetText(ClockText(static_cast<float>(static_cast<double>(cycle) - floor->timer)));
         Show(longTimerText, longCycle);
     }
 }

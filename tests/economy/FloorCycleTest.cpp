@@ -86,7 +86,7 @@ TEST_F(FloorCycleTest, ANormalFloorPaysWholeCyclesAndStopsWithoutAWorkingHost) {
         const Run run = Steps(floor, idle, c.delta, c.steps);
         EXPECT_DOUBLE_EQ(run.credited, 10.0 * c.cycles);
         EXPECT_DOUBLE_EQ(Money(), 10.0 * c.cycles);
-        EXPECT_FLOAT_EQ(floor.timer, c.timer);
+        EXPECT_FLOAT_EQ(static_cast<float>(floor.timer), c.timer);
         EXPECT_EQ(idle, c.idle);
         EXPECT_EQ(run.popUps, c.popUps);
     }
@@ -193,6 +193,23 @@ TEST_F(FloorCycleTest, AtTheShippedStepACycleEndsOnTheStepThatReachesItsTime) {
         }
         EXPECT_NEAR(Money(), perPayout * c.payouts, 1e-6 * perPayout * c.payouts);
         EXPECT_EQ(idle, !c.host);
+    }
+}
+
+// The long cycles run for tens of thousands of steps: a float sum of them drifted by dozens of steps
+// (a 600 s cycle ended 0.6 s early, one of 20,000 s some 400 steps late).
+TEST_F(FloorCycleTest, LongCyclesEndOnTheStepThatReachesTheirTime) {
+    const float cycles[] = {45.0f, 90.0f, 180.0f, 300.0f, 600.0f, 3600.0f, 20000.0f};
+    for (const float cycle : cycles) {
+        SCOPED_TRACE(testing::Message() << cycle << " s, hosted");
+        Floor& floor = Ready(1, cycle, 1);
+        floor.timer = 0.0;
+        HostOf(1).level = 1;
+        HostOf(1).working = true;
+        const int perCycle = static_cast<int>(std::lround(static_cast<double>(cycle) / static_cast<double>(kShippedStep)));
+        bool idle = false;
+        const Run run = Steps(floor, idle, kShippedStep, 2 * perCycle);
+        EXPECT_EQ(run.paidAt, (std::vector<int>{perCycle, 2 * perCycle}));
     }
 }
 

@@ -54,7 +54,7 @@ TEST_F(LoadTest, BoostedCyclesWhileAwayCountThreeTimes) {
         EXPECT_EQ(d.localSave.multiplierTimeTotals, c.boostTotal);
         EXPECT_DOUBLE_EQ(d.primaryCurrencyGeneratedWhileOffline, 10.0 * c.cyclesOfMoney);
         EXPECT_DOUBLE_EQ(Money(), 10.0 * c.cyclesOfMoney);
-        EXPECT_FLOAT_EQ(FloorAt(1).timer, 0.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(1).timer), 0.0f);
         Restart();
         store->DeleteAll();
     }
@@ -64,7 +64,7 @@ TEST_F(LoadTest, AHostedFloorKeepsThePartOfACycleLeftOver) {
     SaveAt1000(true, 3.0f, 0);
     LoadAt(1025);
     EXPECT_DOUBLE_EQ(dm->primaryCurrencyGeneratedWhileOffline, 20.0);
-    EXPECT_FLOAT_EQ(FloorAt(1).timer, 8.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(1).timer), 8.0f);
 }
 
 TEST_F(LoadTest, AFloorWithoutAHostFinishesOnlyItsRunningCycle) {
@@ -80,7 +80,7 @@ TEST_F(LoadTest, AFloorWithoutAHostFinishesOnlyItsRunningCycle) {
         SaveAt1000(false, c.timer, c.boost);
         LoadAt(c.loadAt);
         EXPECT_DOUBLE_EQ(dm->primaryCurrencyGeneratedWhileOffline, c.earned);
-        EXPECT_FLOAT_EQ(FloorAt(1).timer, c.timerAfter);
+        EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(1).timer), c.timerAfter);
         Restart();
         store->DeleteAll();
     }
@@ -94,7 +94,7 @@ TEST_F(LoadTest, NoTimeAwayOrABackwardClockCreditsNothingAndKeepsTheTimers) {
         EXPECT_EQ(dm->timePassed, 0);
         EXPECT_EQ(dm->primaryCurrencyGeneratedWhileOffline, 0.0);
         EXPECT_EQ(dm->localSave.multiplierTimeRemainings, 50);
-        EXPECT_FLOAT_EQ(FloorAt(1).timer, 2.0f);
+        EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(1).timer), 2.0f);
         Restart();
         store->DeleteAll();
     }
@@ -235,10 +235,10 @@ TEST_F(LoadTest, TimeJumpCreditsTheCyclesOfTheJump) {
     FloorAt(3).timer = 1.0f;
     dm->TimeJump(25);
     EXPECT_DOUBLE_EQ(Money(), 20.0 + 10.0 + 10.0);
-    EXPECT_FLOAT_EQ(FloorAt(1).timer, 5.0f);
-    EXPECT_FLOAT_EQ(FloorAt(2).timer, 0.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(1).timer), 5.0f);
+    EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(2).timer), 0.0f);
     dm->TimeJump(3);
-    EXPECT_FLOAT_EQ(FloorAt(2).timer, 0.0f) << "a finished manual floor waits for a tap";
+    EXPECT_FLOAT_EQ(static_cast<float>(FloorAt(2).timer), 0.0f) << "a finished manual floor waits for a tap";
     EXPECT_EQ(dm->primaryCurrencyGeneratedWhileOffline, 0.0);
 }
 

@@ -179,7 +179,7 @@ protected:
             SCOPED_TRACE("floor " + std::to_string(mine->order));
             const Floor& theirs = game.FloorOfOrder(mine->order);
             EXPECT_EQ(theirs.owned, mine->owned);
-            EXPECT_FLOAT_EQ(theirs.timer, mine->timer);
+            EXPECT_DOUBLE_EQ(theirs.timer, mine->timer);
             EXPECT_EQ(theirs.host->level, mine->host->level);
             EXPECT_EQ(theirs.host->working, mine->host->working);
             EXPECT_EQ(ControllerOf(mine->order).Idle(), rules.Idle(mine->order));

@@ -86,7 +86,7 @@ TEST_F(PlaySceneRulesTest, SlowFloorWithoutHostPaysOneCycleWithOnePopUpAndWaits)
     run->Wait(cycle * 0.5);
     EXPECT_FALSE(run->Shown("play/tower/floor-2/revenuePopUp"));
     // The timer bar follows the running cycle.
-    EXPECT_NEAR(Manager(2).timerBar->fillAmount, floor.timer / floor.Duration(), 1e-4);
+    EXPECT_NEAR(Manager(2).timerBar->fillAmount, floor.timer / static_cast<double>(floor.Duration()), 1e-4);
     run->Wait(cycle * 0.5 + 0.05);
     EXPECT_DOUBLE_EQ(run->Money() - before, floor.GetGeneratedCurrency(true));
     EXPECT_TRUE(run->Shown("play/tower/floor-2/revenuePopUp"));

@@ -77,7 +77,7 @@ TEST_F(FloorProductionTest, AWorkingHostKeepsTheRemainderPastEachCycleAndShowsNo
     engine.time().fixedDeltaTime = 0.3125f;
     Frames(29);
     EXPECT_DOUBLE_EQ(Money(), 3.0 * perCycle);
-    EXPECT_FLOAT_EQ(floor.timer, 0.0625f);
+    EXPECT_DOUBLE_EQ(floor.timer, 0.0625);
     EXPECT_FALSE(View(2).Idle());
     EXPECT_FALSE(Shown(View(2).revenuePopUp));
     EXPECT_EQ(Sounds("coin"), coins);
