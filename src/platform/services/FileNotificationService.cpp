@@ -255,7 +255,7 @@ void FileNotificationService::Put(PendingNotification n) {
 bool FileNotificationService::Remove(int32_t id) {
     const auto it = byId.find(id);
     if (it == byId.end()) return false;
-    if (it->second.handedOver) toWithdraw.insert(id);
+    if (it->second.handedOver) toWithdraw.try_emplace(id, it->second.notification);
     byDue.erase({it->second.notification.dueUtcSeconds, id});
     byId.erase(it);
     toPlan.erase(id);
@@ -272,7 +272,8 @@ void FileNotificationService::Commit() {
 
 void FileNotificationService::PlanChanged() {
     if (scheduler != nullptr) {
-        for (const int32_t id : toWithdraw) scheduler->Withdraw(id);
+        KeepUnchangedTimers();
+        for (const auto& [id, old] : toWithdraw) scheduler->Withdraw(id);
         const int64_t now = clock.NowUtcSeconds();
         for (const int32_t id : toPlan) {
             const auto it = byId.find(id);
@@ -287,6 +288,21 @@ void FileNotificationService::PlanChanged() {
     }
     toWithdraw.clear();
     toPlan.clear();
+}
+
+void FileNotificationService::KeepUnchangedTimers() {
+    // Every pass cancels and sends each reminder again, mostly unchanged: a timer that already
+    // holds exactly the notice is left alone rather than stopped and made again.
+    for (auto it = toWithdraw.begin(); it != toWithdraw.end();) {
+        const auto current = byId.find(it->first);
+        if (current != byId.end() && toPlan.contains(it->first) && current->second.notification == it->second) {
+            current->second.handedOver = true;
+            toPlan.erase(it->first);
+            it = toWithdraw.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void FileNotificationService::StopHandingOver() {

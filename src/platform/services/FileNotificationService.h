@@ -27,6 +27,8 @@ struct PendingNotification {
     std::string icon;    // platform icon resource
     std::string sound;   // platform sound resource
     std::string channel; // the group the player sees it under
+
+    bool operator==(const PendingNotification&) const = default;
 };
 
 // The desktop's local notifications: the pending ones kept in a file of their own in the data folder
@@ -104,6 +106,7 @@ private:
     bool Remove(int32_t id);
     void Commit();
     void PlanChanged();
+    void KeepUnchangedTimers();
     void StopHandingOver();
     void Save() const;
     void ReapChildren();
@@ -118,7 +121,7 @@ private:
     int batchDepth = 0;                  // open BeginChanges calls
     bool changed = false;                // the file is behind the list
     std::set<int32_t> toPlan;            // sent since the last commit
-    std::set<int32_t> toWithdraw;        // handed over, then replaced or cancelled, since the last commit
+    std::map<int32_t, PendingNotification> toWithdraw; // handed over, then replaced or cancelled, since the last commit
     std::vector<pid_t> children;         // notify-send runs not yet reaped
 };
 

@@ -276,6 +276,12 @@ TEST_F(FileNotificationServiceTest, HandedOverNoticesFollowEveryChangeAndAreNotS
     Send(6, 70);
     service->CommitChanges();
     EXPECT_EQ(timers.calls, (Calls{"plan 6 at 1070"}));
+    timers.calls.clear();
+    service->BeginChanges(); // the same notice cancelled and sent again keeps its timer
+    service->Cancel(1);
+    Send(1, 300);
+    service->CommitChanges();
+    EXPECT_EQ(timers.calls, Calls{});
 
     service->ShowDue(1000);
     EXPECT_EQ(shown, (std::vector<int32_t>{3}));
