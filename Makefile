@@ -15,7 +15,7 @@ JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 PACKAGES := g++ make cmake pkg-config libsqlite3-dev nlohmann-json3-dev \
             libgtest-dev libgmock-dev googletest libbenchmark-dev \
             libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev \
-            libfontconfig-dev fonts-noto-core xvfb xauth
+            libfontconfig-dev fonts-noto-core xvfb xauth libnotify-bin
 FUZZ_PACKAGES := clang libclang-rt-dev
 fuzz: PACKAGES += $(FUZZ_PACKAGES)
 

@@ -124,9 +124,20 @@ void NotificationManager::OnApplicationFocus(bool) { ScheduleAll(); }
 
 void NotificationManager::OnApplicationQuit() { ScheduleAll(); }
 
+std::vector<int32_t> NotificationManager::KnownIds() {
+    std::vector<int32_t> ids;
+    for (int32_t k = 0; k < kDailyCount; ++k) ids.push_back(k);
+    ids.insert(ids.end(), {kBonusProfitId, kTimeToPrestigeId, kTestId});
+    return ids;
+}
+
 void NotificationManager::ScheduleAll() {
+    // One pass: the service writes its list once at the end, not after each of the cancels and
+    // sends below.
+    service.BeginChanges();
     ScheduleDailyNotif();
     if (dataManager != nullptr) dataManager->CheckForRatingForecast();
+    service.CommitChanges();
 }
 
 } // namespace lumo

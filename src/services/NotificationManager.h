@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace lumo {
 
@@ -48,6 +49,8 @@ public:
     static constexpr int32_t kBonusProfitId = 7;
     static constexpr int32_t kTimeToPrestigeId = 8;
     static constexpr int32_t kTestId = 99;
+    // Every id the game sends under, for withdrawing what an earlier run left with the desktop.
+    static std::vector<int32_t> KnownIds();
 
     std::array<LocalDateTime, kDailyCount> dailyNotifTimes{}; // local times of the daily reminders
     LocalDateTime today;                                     // today at 18:00 local time

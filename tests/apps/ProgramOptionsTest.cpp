@@ -32,6 +32,28 @@ TEST(ProgramOptions, TheTutorialIsSkippedOnlyWhenAsked) {
     EXPECT_NE(ProgramOptions::Usage().find("--skip-tutorial"), std::string::npos);
 }
 
+// Only the player's own game hands its reminders to the desktop's timers: a test, a script, a
+// scratch folder or a moved clock must never leave a timer behind.
+TEST(ProgramOptions, OnlyAPlainWindowedRunHandsNotificationsToTheDesktop) {
+    struct Case { std::vector<std::string> args; bool hands; };
+    const Case cases[] = {
+        {{}, true},
+        {{"--mute", "--window", "540x960", "--skip-tutorial"}, true},
+        {{"--save-dir", "/tmp/s"}, false},
+        {{"--headless", "--script", "run.lumo"}, false},
+        {{"--script", "run.lumo"}, false},
+        {{"--gallery"}, false},
+        {{"--clock", "1800000000"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.args));
+        std::string error;
+        const auto o = ProgramOptions::Parse(c.args, &error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->HandsNotificationsToDesktop(), c.hands);
+    }
+}
+
 TEST(ProgramOptions, BadOptionsSayWhat) {
     struct Case { std::vector<std::string> args; const char* message; };
     const Case cases[] = {

@@ -1,8 +1,8 @@
 # The local notifications as lumo-tower leaves them for the desktop: a one-line script on a fresh
 # save, then `lumo-dev notifications` must list the seven daily reminders (ids 0-6) at 18:00 local
 # time on the seven days after the start. A second launch two days and three hours later finds
-# two reminders due: each is shown (logged, headless) exactly once before the start plans the week
-# again from its own day.
+# two reminders that fell due hours before it: both are dropped as out of date, none is shown, and
+# the start plans the week again from its own day.
 #   cmake -DTOWER=... -DDEV=... -DDATA=... -DWORK=... -DSTART=UNIX_SECONDS -DUTC_OFFSET=SECONDS
 #         -P RunNotifications.cmake
 # UTC_OFFSET is the local time zone of the test's TZ, in seconds east of UTC.
@@ -113,8 +113,14 @@ math(EXPR LATER "${START} + 2 * ${DAY} + 3 * 3600")
 play(${LATER})
 check_listing(${LATER} "the second launch")
 # From a start between 15:00 and 21:00 local, START + 2 days + 3 h lies after the first two
-# evenings of the first week and before the third.
-foreach(id_count "0;1" "1;1" "2;0")
+# evenings of the first week and before the third: those two fell due hours before this launch,
+# so they are dropped at start and never shown, and the third is still to come.
+file(STRINGS ${WORK}/save/lumo-tower.log dropped
+     REGEX "Dropped 2 notification\\(s\\) that fell due while the game was closed")
+if(NOT dropped)
+  message(FATAL_ERROR "the second launch does not log that it dropped the two past reminders")
+endif()
+foreach(id_count "0;0" "1;0" "2;0")
   list(GET id_count 0 id)
   list(GET id_count 1 want)
   times_shown(${id} count)

@@ -184,6 +184,30 @@ TEST(NotificationManager, EachStartFocusAndQuitMovesTheDailyRemindersOn) {
     EXPECT_EQ(file.Pending().size(), 7u);
 }
 
+// A start, a focus change or a quit cancels and sends every reminder: the file is written once at
+// the end of each such pass, and holds the whole list then.
+TEST(NotificationManager, EachSchedulingPassWritesTheFileOnce) {
+    TempFolder folder;
+    ManualClock clock(kNewYearsEve + 20 * 3600);
+    std::vector<std::string> written; // each write's text
+    FileNotificationService file(
+        folder.Path() / FileNotificationService::kFileName, clock, [](const PendingNotification&) { return true; },
+        [&written](const std::filesystem::path&, const std::string& text) {
+            written.push_back(text);
+            return true;
+        });
+    NotificationManager manager(file, clock, nullptr);
+    manager.Start();
+    ASSERT_EQ(written.size(), 1u);
+    EXPECT_EQ(written.back(), FileNotificationService::ToJson(file.Pending()));
+    manager.OnApplicationFocus(false);
+    manager.OnApplicationQuit();
+    EXPECT_EQ(written.size(), 3u);
+    manager.ScheduleBonusProfitNotif(600); // a send on its own is written at once
+    EXPECT_EQ(written.size(), 4u);
+    EXPECT_EQ(written.back(), FileNotificationService::ToJson(file.Pending()));
+}
+
 TEST(NotificationManager, InstanceIsClearedWhenTheManagerGoes) {
     RecordingNotifications service;
     const ManualClock clock(1000);
@@ -204,11 +228,11 @@ protected:
         return *dm;
     }
 
-    const PendingNotification* PendingWith(int32_t id) const {
+    std::optional<PendingNotification> PendingWith(int32_t id) const {
         for (const PendingNotification& n : file.Pending()) {
-            if (n.id == id) return &n;
+            if (n.id == id) return n;
         }
-        return nullptr;
+        return std::nullopt;
     }
 
     // Stars held (all of them from renovation bonuses) and this run's money.
@@ -229,8 +253,8 @@ TEST_F(NotificationEconomyTest, AddedBoostTimePlansTheBoostNoticeAtTheWholeRemai
     DataManager& economy = LoadBound();
     economy.AddMultiplierTime(300);
     economy.AddMultiplierTime(600);
-    const PendingNotification* n = PendingWith(7);
-    ASSERT_NE(n, nullptr);
+    const std::optional<PendingNotification> n = PendingWith(7);
+    ASSERT_TRUE(n);
     EXPECT_EQ(n->dueUtcSeconds, clock.NowUtcSeconds() + 900);
     EXPECT_EQ(file.Pending().size(), 1u) << "the earlier plan was replaced";
 }
@@ -262,9 +286,9 @@ TEST_F(NotificationEconomyTest, StartRunsTheForecastAfterTheDailyReminders) {
         HostOf(1).working = true;
         SetStars(c.stars, c.moneyThisRun);
         bound.Start();
-        const PendingNotification* n = PendingWith(8);
-        EXPECT_EQ(n != nullptr, c.renovationDelay.has_value());
-        if (n != nullptr && c.renovationDelay) {
+        const std::optional<PendingNotification> n = PendingWith(8);
+        EXPECT_EQ(n.has_value(), c.renovationDelay.has_value());
+        if (n && c.renovationDelay) {
             EXPECT_EQ(n->dueUtcSeconds, clock.NowUtcSeconds() + *c.renovationDelay);
         }
         EXPECT_EQ(DailyDueTimes(file).size(), 7u);

@@ -2,6 +2,7 @@
 
 #include "platform/Log.h"
 #include "scenes/PlayScene.h"
+#include "services/NotificationManager.h"
 
 #include <cstdlib>
 #include <system_error>
@@ -37,6 +38,7 @@ GameServices::GameServices(std::unique_ptr<PreferenceStore> store, const std::fi
                            std::filesystem::path dataFolder, const Clock& c)
     : preferences(std::move(store)),
       analytics(saveFolder / JsonLinesAnalytics::kFileName, c),
+      userTimers(FileNotificationService::kDesktopIcon),
       localNotifications(saveFolder / FileNotificationService::kFileName, c,
                          [this](const PendingNotification& n) { return ShowNotification(n); }),
       data(std::move(dataFolder)),
@@ -60,6 +62,17 @@ PlayServices GameServices::ForPlayScene() {
     PlayServices play{*preferences, clock, sound.get(), data, urlOpener, &analytics, gameSettings};
     play.notifications = &localNotifications;
     return play;
+}
+
+void GameServices::HandNotificationsToDesktop() {
+    if (!userTimers.Available()) {
+        Log::Info("No user timers on this desktop; notifications are shown while the game runs");
+        return;
+    }
+    // Transient timers end with the session, so every start plans the whole list again.
+    if (localNotifications.HandTo(userTimers, NotificationManager::KnownIds())) {
+        Log::Info("Notifications handed to the desktop's user timers");
+    }
 }
 
 void GameServices::TickNotifications() {

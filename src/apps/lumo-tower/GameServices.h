@@ -3,6 +3,7 @@
 #include "platform/PreferenceStore.h"
 #include "platform/services/FileNotificationService.h"
 #include "platform/services/JsonLinesAnalytics.h"
+#include "platform/services/UserTimerScheduler.h"
 #include "platform/services/UrlOpener.h"
 #include "services/GameSettings.h"
 
@@ -40,6 +41,10 @@ public:
     // Whether notifications that fall due go to the desktop's notification service (when the
     // session has one) as well as to the log. Off for headless runs.
     void UseDesktopNotifications(bool use) { desktopNotifications = use; }
+    // Hands the pending notifications, now and from now on, to the desktop's user timers when
+    // the desktop has them, so they reach the player while the game is closed; otherwise the
+    // game shows them while it runs. Called once at start, before the play scene schedules.
+    void HandNotificationsToDesktop();
     // Shows the notifications due now; called every frame, it looks at the list once a second of
     // the program's clock.
     void TickNotifications();
@@ -56,6 +61,7 @@ private:
 
     std::unique_ptr<PreferenceStore> preferences;
     JsonLinesAnalytics analytics;    // analytics.jsonl beside the store
+    UserTimerScheduler userTimers;   // declared first: the notifications hold on to it
     FileNotificationService localNotifications; // notifications.json beside the store
     DesktopUrlOpener urlOpener;
     GameSettings gameSettings;       // from data/settings.json

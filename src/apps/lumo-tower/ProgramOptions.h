@@ -23,6 +23,14 @@ struct ProgramOptions {
     bool gallery = false;                // the developers' widget gallery instead of the game
     bool skipTutorial = false;           // a new game starts with the tutorial finished
 
+    // Whether the notifications go to the desktop's user timers: only for the player's own game
+    // (the default save folder, a window, the real clock). A scratch folder, a headless run, a
+    // script, the gallery or a moved clock (--clock: the timers run on the real one) never leave
+    // anything behind on the desktop.
+    bool HandsNotificationsToDesktop() const {
+        return !saveDir && !headless && !script && !gallery && !clock;
+    }
+
     // Parses argv (without the program name). No value and a one-line message on a bad option.
     static std::optional<ProgramOptions> Parse(const std::vector<std::string>& args, std::string* error);
     static std::string Usage();

@@ -259,7 +259,9 @@ int Run(const ProgramOptions& options) {
         if (!store.HasKey(PreferenceKeys::PREF_TUTORIAL_STATE)) return std::nullopt;
         return store.GetInt(PreferenceKeys::PREF_TUTORIAL_STATE);
     };
-    // Due notifications are shown while the game runs; a headless run only logs them.
+    // Due notifications go to the desktop's timers when it has them, else they are shown while
+    // the game runs; a headless run only logs them.
+    if (options.HandsNotificationsToDesktop()) services->HandNotificationsToDesktop();
     services->UseDesktopNotifications(!options.headless);
     host.afterFrame = [&services] { services->TickNotifications(); };
 

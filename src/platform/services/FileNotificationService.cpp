@@ -5,12 +5,16 @@
 #include "platform/FileSystem.h"
 #include "platform/JsonWriter.h"
 #include "platform/Log.h"
+#include "platform/services/NotificationScheduler.h"
 
+#include <fcntl.h>
 #include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <system_error>
 #include <utility>
@@ -58,9 +62,11 @@ PendingNotification FromEntry(const Json& e) {
 
 } // namespace
 
-FileNotificationService::FileNotificationService(std::filesystem::path file, const Clock& clockRef, Shower shower)
-    : path(std::move(file)), clock(clockRef), show(std::move(shower)) {
+FileNotificationService::FileNotificationService(std::filesystem::path file, const Clock& clockRef, Shower shower,
+                                                 Writer writer)
+    : path(std::move(file)), clock(clockRef), show(std::move(shower)), write(std::move(writer)) {
     Load();
+    DropOutOfDate();
 }
 
 FileNotificationService::~FileNotificationService() {
@@ -74,28 +80,50 @@ FileNotificationService::~FileNotificationService() {
 void FileNotificationService::Send(int32_t id, double delaySeconds, const std::string& title,
                                    const std::string& text, NotificationColour colour, const std::string& icon,
                                    const std::string& sound, const std::string& channel) {
-    std::erase_if(pending, [id](const PendingNotification& n) { return n.id == id; });
-    pending.push_back({id, DueAt(clock.NowUtcSeconds(), DelayToSeconds(delaySeconds)), title, text, colour, icon,
-                       sound, channel});
-    Sort();
-    Save();
+    Remove(id);
+    Put({id, DueAt(clock.NowUtcSeconds(), DelayToSeconds(delaySeconds)), title, text, colour, icon, sound, channel});
+    toPlan.insert(id);
+    Commit();
 }
 
 void FileNotificationService::Cancel(int32_t id) {
-    if (std::erase_if(pending, [id](const PendingNotification& n) { return n.id == id; }) > 0) Save();
+    if (Remove(id)) Commit();
+}
+
+void FileNotificationService::BeginChanges() { ++batchDepth; }
+
+void FileNotificationService::CommitChanges() {
+    if (batchDepth > 0) --batchDepth;
+    Commit();
+}
+
+bool FileNotificationService::HandTo(NotificationScheduler& target, const std::vector<int32_t>& knownIds) {
+    // Timers of an earlier run may still wait under these ids (the same session, or a list that
+    // changed since): stop them all before planning the list afresh.
+    std::set<int32_t> ids(knownIds.begin(), knownIds.end());
+    for (const auto& [id, entry] : byId) ids.insert(id);
+    for (const int32_t id : ids) target.Withdraw(id);
+    scheduler = &target;
+    for (const auto& [id, entry] : byId) toPlan.insert(id);
+    PlanChanged();
+    return scheduler != nullptr;
 }
 
 void FileNotificationService::ShowDue(int64_t nowUtcSeconds) {
     ReapChildren();
-    // The list is in due order, so the due ones are its front.
-    const auto firstLater = std::find_if(pending.begin(), pending.end(), [nowUtcSeconds](const PendingNotification& n) {
-        return n.dueUtcSeconds > nowUtcSeconds;
-    });
-    if (firstLater == pending.begin()) return;
-    std::vector<PendingNotification> due(pending.begin(), firstLater);
-    pending.erase(pending.begin(), firstLater);
+    std::vector<PendingNotification> due;
+    // byDue is in due order, so the due ones are its front.
+    while (!byDue.empty() && byDue.begin()->first <= nowUtcSeconds) {
+        const int32_t id = byDue.begin()->second;
+        const auto it = byId.find(id);
+        if (!it->second.handedOver) due.push_back(it->second.notification);
+        byDue.erase(byDue.begin());
+        byId.erase(it);
+        changed = true;
+    }
+    if (!changed) return;
     // Dropped before showing: a notice that cannot be shown is logged once, not retried every frame.
-    Save();
+    Commit();
     for (const PendingNotification& n : due) {
         if (show) {
             if (!show(n)) Log::Warning("Notification " + std::to_string(n.id) + " could not be shown");
@@ -105,10 +133,19 @@ void FileNotificationService::ShowDue(int64_t nowUtcSeconds) {
     }
 }
 
+std::vector<PendingNotification> FileNotificationService::Pending() const {
+    std::vector<PendingNotification> list;
+    list.reserve(byDue.size());
+    for (const DueKey& key : byDue) list.push_back(byId.at(key.second).notification);
+    return list;
+}
+
 bool FileNotificationService::ShowWithDesktop(const PendingNotification& n, const std::string& program) {
     std::string name = program;
     std::string appName = "--app-name=" + n.channel;
-    std::string icon = "--icon=" + n.icon;
+    // Every notice the game sends carries the application's icon; the desktop knows it by the
+    // name it was installed under.
+    std::string icon = std::string("--icon=") + kDesktopIcon;
     std::string endOfOptions = "--";
     std::string title = n.title;
     std::string text = n.text;
@@ -176,8 +213,12 @@ void FileNotificationService::Load() {
     std::optional<std::vector<PendingNotification>> list;
     if (text) list = FromJson(*text, &problem);
     if (list) {
-        pending = std::move(*list);
-        Sort();
+        // A file written by hand may name an id twice: the later entry wins, as a later Send would.
+        for (PendingNotification& n : *list) {
+            Remove(n.id);
+            Put(std::move(n));
+        }
+        changed = false;
         return;
     }
     // Keep the broken file for a developer to look at; the game goes on with an empty list.
@@ -188,16 +229,128 @@ void FileNotificationService::Load() {
                  aside.string() + ", starting a new list");
 }
 
-void FileNotificationService::Save() const {
-    if (!FileSystem::WriteTextFileAtomic(path, ToJson(pending))) {
-        Log::Warning("Notifications file " + path.string() + " could not be written");
+void FileNotificationService::DropOutOfDate() {
+    const int64_t now = clock.NowUtcSeconds();
+    const int64_t oldest = now < kOutOfDateSeconds ? 0 : now - kOutOfDateSeconds;
+    int dropped = 0;
+    while (!byDue.empty() && byDue.begin()->first < oldest) {
+        byId.erase(byDue.begin()->second);
+        byDue.erase(byDue.begin());
+        ++dropped;
+    }
+    if (dropped == 0) return;
+    Log::Info("Dropped " + std::to_string(dropped) +
+              " notification(s) that fell due while the game was closed; they are out of date");
+    changed = true;
+    Commit();
+}
+
+void FileNotificationService::Put(PendingNotification n) {
+    const int32_t id = n.id;
+    byDue.insert({n.dueUtcSeconds, id});
+    byId.insert_or_assign(id, Entry{std::move(n), false});
+    changed = true;
+}
+
+bool FileNotificationService::Remove(int32_t id) {
+    const auto it = byId.find(id);
+    if (it == byId.end()) return false;
+    if (it->second.handedOver) toWithdraw.try_emplace(id, it->second.notification);
+    byDue.erase({it->second.notification.dueUtcSeconds, id});
+    byId.erase(it);
+    toPlan.erase(id);
+    changed = true;
+    return true;
+}
+
+void FileNotificationService::Commit() {
+    if (batchDepth > 0) return;
+    PlanChanged();
+    if (changed) Save();
+    changed = false;
+}
+
+void FileNotificationService::PlanChanged() {
+    if (scheduler != nullptr) {
+        KeepUnchangedTimers();
+        for (const auto& [id, old] : toWithdraw) scheduler->Withdraw(id);
+        const int64_t now = clock.NowUtcSeconds();
+        for (const int32_t id : toPlan) {
+            const auto it = byId.find(id);
+            // One already due is the game's to show: a calendar time in the past never fires.
+            if (it == byId.end() || it->second.notification.dueUtcSeconds <= now) continue;
+            if (!scheduler->Plan(it->second.notification)) {
+                StopHandingOver();
+                break;
+            }
+            it->second.handedOver = true;
+        }
+    }
+    toWithdraw.clear();
+    toPlan.clear();
+}
+
+void FileNotificationService::KeepUnchangedTimers() {
+    // Every pass cancels and sends each reminder again, mostly unchanged: a timer that already
+    // holds exactly the notice is left alone rather than stopped and made again.
+    for (auto it = toWithdraw.begin(); it != toWithdraw.end();) {
+        const auto current = byId.find(it->first);
+        if (current != byId.end() && toPlan.contains(it->first) && current->second.notification == it->second) {
+            current->second.handedOver = true;
+            toPlan.erase(it->first);
+            it = toWithdraw.erase(it);
+        } else {
+            ++it;
+        }
     }
 }
 
-void FileNotificationService::Sort() {
-    std::sort(pending.begin(), pending.end(), [](const PendingNotification& a, const PendingNotification& b) {
-        return a.dueUtcSeconds != b.dueUtcSeconds ? a.dueUtcSeconds < b.dueUtcSeconds : a.id < b.id;
-    });
+void FileNotificationService::StopHandingOver() {
+    // All or none: withdraw what the scheduler took, and the game shows the whole list itself.
+    Log::Warning("The desktop's scheduler failed; the game shows its notifications while it runs");
+    for (auto& [id, entry] : byId) {
+        if (!entry.handedOver) continue;
+        scheduler->Withdraw(id);
+        entry.handedOver = false;
+    }
+    scheduler = nullptr;
+}
+
+void FileNotificationService::Save() const {
+    const bool written = write ? write(path, ToJson(Pending())) : WriteDurably(path, ToJson(Pending()));
+    if (!written) Log::Warning("Notifications file " + path.string() + " could not be written");
+}
+
+bool FileNotificationService::WriteDurably(const std::filesystem::path& target, const std::string& text) {
+    std::filesystem::path temp = target;
+    temp += ".tmp";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    // The data must be on the disk before the rename makes it the file, or a crash could leave
+    // an empty list under the old name.
+    const bool flushed = done == text.size() && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    std::error_code ec;
+    if (!flushed || !closed) {
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    std::filesystem::rename(temp, target, ec);
+    if (ec) return false;
+    // The rename itself lives in the folder's entry: flush that too.
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return false;
+    const bool folderFlushed = ::fsync(dir) == 0;
+    ::close(dir);
+    return folderFlushed;
 }
 
 void FileNotificationService::ReapChildren() {

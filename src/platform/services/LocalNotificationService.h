@@ -27,6 +27,11 @@ public:
                       const std::string& channel) = 0;
     // Removes the pending notification of that id, if there is one.
     virtual void Cancel(int32_t id) = 0;
+    // The calls between these two are one pass: a service that keeps its list somewhere writes it
+    // once, at the end. Passes may nest; the outermost commit counts. A service that keeps
+    // nothing may ignore them.
+    virtual void BeginChanges() {}
+    virtual void CommitChanges() {}
 };
 
 } // namespace lumo

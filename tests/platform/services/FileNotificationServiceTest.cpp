@@ -4,13 +4,16 @@
 #include "platform/Log.h"
 #include "support/TempFolder.h"
 #include "platform/services/FileNotificationService.h"
+#include "platform/services/NotificationScheduler.h"
 #include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <set>
 #include <sstream>
 
 namespace lumo {
@@ -23,10 +26,16 @@ protected:
     // A new service over the same file, as a new run of the program would make it.
     FileNotificationService& Restart() {
         service.reset();
-        service = std::make_unique<FileNotificationService>(file, clock, [this](const PendingNotification& n) {
-            shown.push_back(n.id);
-            return true;
-        });
+        service = std::make_unique<FileNotificationService>(
+            file, clock,
+            [this](const PendingNotification& n) {
+                shown.push_back(n.id);
+                return true;
+            },
+            [this](const std::filesystem::path& p, const std::string& text) {
+                ++writes;
+                return FileNotificationService::WriteDurably(p, text);
+            });
         return *service;
     }
 
@@ -44,6 +53,7 @@ protected:
     std::filesystem::path file = folder.Path() / FileNotificationService::kFileName;
     ManualClock clock{1000};
     std::vector<int32_t> shown; // ids, in the order shown
+    int writes = 0;             // times the file was written
     std::unique_ptr<FileNotificationService> service;
 };
 
@@ -87,7 +97,7 @@ TEST_F(FileNotificationServiceTest, ThePendingListSurvivesARestartWithEveryField
     clock.Advance(500); // a later run: due times stay where they were
     Restart();
     ASSERT_EQ(PendingIds(), (std::vector<int32_t>{0, 8}));
-    const PendingNotification& n = service->Pending()[1];
+    const PendingNotification n = service->Pending()[1];
     EXPECT_EQ(n.dueUtcSeconds, 4600);
     EXPECT_EQ(n.title, "Judul \"kutip\"");
     EXPECT_EQ(n.text, "baris\nkedua");
@@ -156,6 +166,148 @@ TEST_F(FileNotificationServiceTest, ANoticeThatCannotBeShownIsLoggedAndNotRetrie
     EXPECT_TRUE(log.Contains("W: Notification 5 could not be shown"));
 }
 
+// A scheduling pass cancels and sends many notices: the file is written once, at its end, with
+// all of them; the list takes thousands without a rewrite per change.
+TEST_F(FileNotificationServiceTest, APassOfThousandsOfChangesIsWrittenOnceAtItsEnd) {
+    Restart();
+    service->BeginChanges();
+    for (int32_t id = 0; id < 5000; ++id) Send(id, 5000 - id);
+    for (int32_t id = 0; id < 5000; id += 2) service->Cancel(id);
+    service->BeginChanges(); // a nested pass commits with the outer one
+    Send(1, 1);
+    service->CommitChanges();
+    EXPECT_EQ(writes, 0) << "nothing written while the pass is open";
+    service->CommitChanges();
+    EXPECT_EQ(writes, 1);
+
+    Restart();
+    const std::vector<int32_t> ids = PendingIds();
+    ASSERT_EQ(ids.size(), 2500u);
+    EXPECT_EQ(ids.front(), 1) << "re-sent last, due first";
+    EXPECT_EQ(ids[1], 4999);
+    EXPECT_EQ(ids.back(), 3);
+    EXPECT_EQ(std::count_if(ids.begin(), ids.end(), [](int32_t id) { return id % 2 == 0; }), 0)
+        << "every cancel reached the file";
+}
+
+TEST_F(FileNotificationServiceTest, TheFileIsReplacedWholeAndNoTemporaryStays) {
+    ASSERT_TRUE(FileNotificationService::WriteDurably(file, "old list"));
+    ASSERT_TRUE(FileNotificationService::WriteDurably(file, "new"));
+    EXPECT_EQ(FileSystem::ReadTextFile(file), "new");
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    EXPECT_FALSE(std::filesystem::exists(temp));
+
+    struct Case { const char* name; std::filesystem::path target; };
+    const Case refused[] = {{"a folder in its place", folder.Path() / "taken"},
+                            {"a folder that is not there", folder.Path() / "gone" / "notifications.json"}};
+    std::filesystem::create_directory(folder.Path() / "taken");
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(FileNotificationService::WriteDurably(c.target, "text"));
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder.Path() / "taken")) << "what was there stays";
+}
+
+// Reminders that fell due while the game was closed: those within the grace are still shown, the
+// ones long past are dropped at start, with one log line for all of them.
+TEST_F(FileNotificationServiceTest, AtStartRemindersLongPastTheirTimeAreDropped) {
+    struct Case { const char* name; int32_t id; int64_t dueBeforeNow; bool kept; };
+    constexpr int64_t kGrace = FileNotificationService::kOutOfDateSeconds;
+    const Case cases[] = {
+        {"due in the future", 1, -3600, true},
+        {"due within the grace", 2, 300, true},
+        {"due exactly the grace ago", 3, kGrace, true},
+        {"due a second beyond the grace", 4, kGrace + 1, false},
+        {"due long ago", 5, 3 * 86400, false},
+    };
+    constexpr int64_t kNow = 1800000000;
+    std::vector<PendingNotification> list;
+    for (const Case& c : cases) list.push_back({c.id, kNow - c.dueBeforeNow, "t", "x", kBlue, "i", "s", "c"});
+    ASSERT_TRUE(FileSystem::WriteTextFileAtomic(file, FileNotificationService::ToJson(list)));
+    clock.Set(kNow);
+    LogCapture log;
+    Restart();
+    const std::vector<int32_t> ids = PendingIds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::find(ids.begin(), ids.end(), c.id) != ids.end(), c.kept);
+    }
+    EXPECT_TRUE(log.Contains("Dropped 2 notification(s) that fell due while the game was closed"));
+    service->ShowDue(kNow);
+    EXPECT_EQ(shown, (std::vector<int32_t>{3, 2})) << "the recent ones are shown, the future one waits";
+    Restart();
+    EXPECT_EQ(PendingIds(), (std::vector<int32_t>{1})) << "the drop reached the file";
+}
+
+// Stands in for the desktop's scheduler: records what it was asked, refuses the ids it is told to.
+class RecordingScheduler final : public NotificationScheduler {
+public:
+    bool Plan(const PendingNotification& n) override {
+        calls.push_back("plan " + std::to_string(n.id) + " at " + std::to_string(n.dueUtcSeconds));
+        return !refused.contains(n.id);
+    }
+    void Withdraw(int32_t id) override { calls.push_back("withdraw " + std::to_string(id)); }
+
+    std::vector<std::string> calls;
+    std::set<int32_t> refused;
+};
+
+using Calls = std::vector<std::string>;
+
+TEST_F(FileNotificationServiceTest, HandedOverNoticesFollowEveryChangeAndAreNotShownByTheGame) {
+    Restart();
+    Send(1, 60);
+    Send(2, 120);
+    Send(3, 0); // due now: the game's to show
+    RecordingScheduler timers;
+    ASSERT_TRUE(service->HandTo(timers, {0, 1, 5}));
+    EXPECT_EQ(timers.calls, (Calls{"withdraw 0", "withdraw 1", "withdraw 2", "withdraw 3", "withdraw 5",
+                                   "plan 1 at 1060", "plan 2 at 1120"}));
+    timers.calls.clear();
+
+    Send(1, 300);
+    service->Cancel(2);
+    EXPECT_EQ(timers.calls, (Calls{"withdraw 1", "plan 1 at 1300", "withdraw 2"}));
+    timers.calls.clear();
+    service->BeginChanges(); // within a pass only what is left at its end is planned
+    Send(4, 50);
+    service->Cancel(4);
+    Send(6, 70);
+    service->CommitChanges();
+    EXPECT_EQ(timers.calls, (Calls{"plan 6 at 1070"}));
+    timers.calls.clear();
+    service->BeginChanges(); // the same notice cancelled and sent again keeps its timer
+    service->Cancel(1);
+    Send(1, 300);
+    service->CommitChanges();
+    EXPECT_EQ(timers.calls, Calls{});
+
+    service->ShowDue(1000);
+    EXPECT_EQ(shown, (std::vector<int32_t>{3}));
+    service->ShowDue(1300);
+    EXPECT_EQ(shown, (std::vector<int32_t>{3})) << "the timers show the handed-over ones";
+    EXPECT_TRUE(service->Pending().empty());
+}
+
+TEST_F(FileNotificationServiceTest, ASchedulerThatRefusesOneGivesTheWholeListBackToTheGame) {
+    Restart();
+    Send(1, 60);
+    Send(2, 120);
+    RecordingScheduler timers;
+    timers.refused = {2};
+    LogCapture log;
+    EXPECT_FALSE(service->HandTo(timers, {}));
+    EXPECT_FALSE(service->HandsOver());
+    EXPECT_EQ(timers.calls, (Calls{"withdraw 1", "withdraw 2", "plan 1 at 1060", "plan 2 at 1120", "withdraw 1"}))
+        << "what it took is withdrawn";
+    EXPECT_TRUE(log.Contains("W: The desktop's scheduler failed"));
+    Send(3, 30);
+    EXPECT_EQ(timers.calls.size(), 5u) << "no more hand-overs";
+    service->ShowDue(1200);
+    EXPECT_EQ(shown, (std::vector<int32_t>{3, 1, 2}));
+}
+
 // The desktop shower: a stand-in program writes each argument it receives on a line of its own.
 class DesktopShowerTest : public FileNotificationServiceTest {
 protected:
@@ -182,7 +334,7 @@ TEST_F(DesktopShowerTest, TitleAndTextReachTheProgramAsOneArgumentEachUntouched)
     ASSERT_TRUE(service->ShowWithDesktop(n, program.string()));
     service.reset(); // waits for the program to finish
     EXPECT_EQ(FileSystem::ReadTextFile(folder.Path() / "args"),
-              "--app-name=LUMO. Tower Bonus\n--icon=app_icon\n--\n" + n.title + "\n" + n.text + "\n");
+              "--app-name=LUMO. Tower Bonus\n--icon=lumo-tower\n--\n" + n.title + "\n" + n.text + "\n");
 }
 
 TEST_F(DesktopShowerTest, AProgramThatCannotBeStartedIsLogged) {
