@@ -24,6 +24,7 @@ public:
     void Pause() override { calls.push_back("pause"); }
     void Resume() override { calls.push_back("resume"); }
     void Quit() override { calls.push_back("quit"); }
+    void RequestClose() override { calls.push_back("close"); }
     bool MoveClock(int64_t s, std::string* error) override {
         calls.push_back("clock " + std::to_string(s));
         if (s > clockRoom) return *error = "no room", false;
