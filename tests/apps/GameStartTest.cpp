@@ -128,6 +128,37 @@ INSTANTIATE_TEST_SUITE_P(
                       true, false}),
     [](const auto& param) { return std::string(param.param.name); });
 
+// A save folder on a disk with no room left: a small file system of its own, filled, in a private
+// mount namespace so nothing outside the test sees it. The store cannot be made, and the player is
+// told so and what to do; the file system's contents stay as they were.
+class FullDiskStartTest : public GameRun {
+protected:
+    // Runs `inside` in a namespace where the save folder is a full 256 KiB file system; its
+    // output and status come back. False when mounting is refused here.
+    bool OnFullDisk(const std::string& inside, std::string* err, int* status) {
+        const std::string save = (folder / "save").string();
+        std::filesystem::create_directories(save);
+        const std::string mount = "mount --make-rprivate / && mount -t tmpfs -o size=256k lumo-full " + save;
+        if (std::system(("unshare -m sh -c '" + mount + "' 2>/dev/null").c_str()) != 0) return false;
+        // The filler stops at the first byte that does not fit; its failure is the point.
+        const std::string fill = "(head -c 1048576 /dev/zero > " + save + "/filler 2>/dev/null; true)";
+        *status = RunCommand("unshare -m sh -c '" + mount + " && " + fill + " && " + inside + "'", err);
+        return true;
+    }
+};
+
+TEST_F(FullDiskStartTest, ANewStoreOnAFullDiskIsToldAndTheGameStops) {
+    std::string err;
+    int status = -1;
+    if (!OnFullDisk(Command("quit\n"), &err, &status)) {
+        GTEST_SKIP() << "mounting a small file system in a private namespace is refused here";
+    }
+    EXPECT_EQ(status, 2) << err;
+    EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+    EXPECT_NE(err.find((folder / "save" / "preferences.sqlite").string()), std::string::npos) << err;
+    EXPECT_NE(err.find("Free some space on this disk, then start again"), std::string::npos) << err;
+}
+
 // With a window asked for and no display, the program still tries to show its message window (and
 // says on stderr that it could not): the window path is taken before any backend opens.
 class WindowedStartTest : public GameRun {};
