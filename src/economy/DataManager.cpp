@@ -199,21 +199,41 @@ void DataManager::CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtS
     }
 }
 
-void DataManager::SaveLocalData() {
+bool DataManager::SaveLocalData() {
+    const int64_t previousLastPlay = localSave.lastPlay;
     localSave.lastPlay = GetCurrentTime();
     const std::string text = localSave.ToJson();
     const SaveReadResult check = localSave.CheckJson(text);
     if (!check.ok) {
         // Never store a text that the next start would refuse; the stored saves stay as they are.
         Log::Warning("DataManager: the new save text does not read back (" + check.error + "); not written");
-        return;
+        localSave.lastPlay = previousLastPlay;
+        NoteSaveOutcome(false);
+        return false;
     }
-    if (store.Apply(SaveWrites(text))) {
-        lastGoodText = text;
-    } else {
-        Log::Warning("DataManager: the save could not be written");
+    if (!store.Apply(SaveWrites(text))) {
+        // Nothing of the batch was written; the record keeps the time of the save that was.
+        Log::Warning(std::string("DataManager: the save could not be written (") +
+                     (store.lastFailure() == StoreFailure::Busy ? "the store is locked by another program"
+                      : store.lastFailure() == StoreFailure::Full ? "the disk is full"
+                                                                  : "the store refused it") +
+                     "); trying again at the next save");
+        localSave.lastPlay = previousLastPlay;
+        NoteSaveOutcome(false);
+        return false;
     }
+    lastGoodText = text;
+    // The save is committed and survives a killed process; only power loss could take it back.
     if (!store.Flush()) Log::Warning("DataManager: the save could not be flushed to storage");
+    NoteSaveOutcome(true);
+    return true;
+}
+
+void DataManager::NoteSaveOutcome(bool stored) {
+    const bool wasFailing = saveFailing;
+    saveFailing = !stored;
+    if (saveFailing && !wasFailing) onSaveFailing();
+    if (!saveFailing && wasFailing) onSaveRecovered();
 }
 
 // The new text, and the previous one kept as the backup in the same transaction, but only if that

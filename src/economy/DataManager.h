@@ -2,6 +2,7 @@
 #include "economy/BalanceTables.h"
 #include "economy/EconomyServices.h"
 #include "economy/LocalSave.h"
+#include "platform/scene/Reaction.h"
 
 #include <cstdint>
 #include <memory>
@@ -41,7 +42,14 @@ public:
     // Persistence.
     int64_t GetCurrentTime() const;
     void LoadLocalData();
-    void SaveLocalData();
+    // Writes the save; false when the store refused it (a full disk, a lock held by another
+    // program). The state and the stored texts are then as they were, and the next save tries again.
+    bool SaveLocalData();
+    // Whether the last save failed; the two reactions fire only when this changes, so a run of
+    // failed autosaves tells the player once.
+    bool savesFailing() const { return saveFailing; }
+    Reaction<> onSaveFailing;               // the first failed save after a good one
+    Reaction<> onSaveRecovered;             // the first good save after failed ones
 
     // Economy.
     void CalculateAllFloorMultipliers() override;
@@ -130,6 +138,7 @@ private:
     void SetTableDuration(Floor& floor, float seconds);
     void KeepTimersWithinCycles();
     std::vector<PreferenceWrite> SaveWrites(const std::string& text) const;
+    void NoteSaveOutcome(bool stored);
     void ParseTablesOnce();
     void LowerTimersForTimeAway(int32_t& boostedSeconds);
     void CreditOfflineEarnings(int32_t boostedSeconds, int32_t boostAtSave);
@@ -140,6 +149,7 @@ private:
     PreferenceStore& store;
     const Clock& clock;
     bool skinPending = false;                          // the skin routine is waiting
+    bool saveFailing = false;                          // the last save did not reach the store
     bool tablesParsed = false;                         // the tables never change: parsed once
     std::string lastGoodText;                          // the last save text known to read back
     std::vector<FloorUnlock*> globalUnlocks;           // the global milestones

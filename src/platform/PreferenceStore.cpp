@@ -19,8 +19,9 @@ namespace {
 constexpr int64_t kApplicationId = 0x4C554D4F; // "LUMO"
 // Bumped when the table layout changes; a file from a newer game is left alone.
 constexpr int64_t kSchemaVersion = 1;
-// Long enough to ride out another instance's commit or checkpoint, short enough not to freeze a frame for long.
-constexpr int kBusyTimeoutMs = 2000;
+// Opening may wait this long for another program's commit or checkpoint to end: nothing is shown yet.
+// Once open, writes happen on the frame loop and never wait (see Open).
+constexpr int kOpenBusyTimeoutMs = 2000;
 
 // How a kind is stored in the table's `kind` column; never renumber, files on disk hold these.
 constexpr int KindCode(PreferenceWrite::Kind kind) {
@@ -130,9 +131,22 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
-void Fail(const std::string& message, std::string* error) {
-    Log::Warning("PreferenceStore: " + message);
-    if (error != nullptr) *error = message;
+// What a failed call on `db` with result `rc` means for the caller: a lock held elsewhere or a full
+// disk pass with time; anything else does not.
+StoreFailure Classify(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED) return StoreFailure::Busy;
+    const int systemError = db != nullptr ? sqlite3_system_errno(db) : 0;
+    if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT) return StoreFailure::Full;
+    return StoreFailure::Other;
+}
+
+void Fail(const std::string& message, StoreFailure kind, std::string* error, StoreFailure* failure) {
+    // The player reads this reason first; the store's own detail follows it.
+    const std::string told = kind == StoreFailure::Full ? "the disk is full (" + message + ")" : message;
+    Log::Warning("PreferenceStore: " + told);
+    if (error != nullptr) *error = told;
+    if (failure != nullptr) *failure = kind;
 }
 
 } // namespace
@@ -153,12 +167,15 @@ PreferenceWrite PreferenceWrite::Delete(std::string key) {
     return {std::move(key), Kind::Delete, 0, 0.0f, {}};
 }
 
-std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, std::string* error) {
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& file, std::string* error,
+                                                       StoreFailure* failure) {
     std::vector<std::filesystem::path> folders = FoldersToSync(file);
     std::error_code ec;
     std::filesystem::create_directories(folders.front(), ec);
     if (ec) {
-        Fail("cannot create the folder of " + file.string() + ": " + ec.message(), error);
+        const bool full = ec == std::errc::no_space_on_device || ec.value() == EDQUOT;
+        Fail("cannot create the folder of " + file.string() + ": " + ec.message(),
+             full ? StoreFailure::Full : StoreFailure::Other, error, failure);
         return nullptr;
     }
     sqlite3* handle = nullptr;
@@ -167,19 +184,22 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     // The store owns the handle from here on, even a failed one, so every path closes it.
     std::unique_ptr<PreferenceStore> store(new PreferenceStore(file, std::move(folders), handle));
     if (rc != SQLITE_OK) {
-        Fail("cannot open " + file.string() + ": " + sqlite3_errmsg(handle), error);
+        Fail("cannot open " + file.string() + ": " + sqlite3_errmsg(handle), Classify(handle, rc), error, failure);
         return nullptr;
     }
-    sqlite3_busy_timeout(handle, kBusyTimeoutMs);
+    sqlite3_busy_timeout(handle, kOpenBusyTimeoutMs);
     bool isFresh = false;
     std::string problem = store->Inspect(&isFresh);
     if (problem.empty()) problem = store->Configure();
     if (problem.empty() && isFresh) problem = store->CreateSchema();
     if (problem.empty()) problem = store->PrepareStatements();
     if (!problem.empty()) {
-        Fail(problem, error);
+        Fail(problem, Classify(handle, sqlite3_extended_errcode(handle)), error, failure);
         return nullptr;
     }
+    // From here on the store is written from the frame loop: a write that meets another process's
+    // lock fails at once and is tried again at the next save, rather than freezing the game.
+    sqlite3_busy_timeout(handle, 0);
     return store;
 }
 
@@ -341,6 +361,7 @@ bool PreferenceStore::SetString(const std::string& key, const std::string& value
 bool PreferenceStore::DeleteKey(const std::string& key) { return Apply({PreferenceWrite::Delete(key)}); }
 
 bool PreferenceStore::DeleteAll() {
+    failure = StoreFailure::None;
     if (!StepOnce(beginBatch, "begin a write")) return false;
     if (!StepOnce(deleteAllValues, "delete every value") || !StepOnce(commitBatch, "commit")) {
         RollbackBatch();
@@ -350,6 +371,7 @@ bool PreferenceStore::DeleteAll() {
 }
 
 bool PreferenceStore::Apply(const std::vector<PreferenceWrite>& writes) {
+    failure = StoreFailure::None;
     if (writes.empty()) return true;
     if (!StepOnce(beginBatch, "begin a write")) return false;
     for (const PreferenceWrite& write : writes) {
@@ -366,18 +388,19 @@ bool PreferenceStore::Apply(const std::vector<PreferenceWrite>& writes) {
 }
 
 bool PreferenceStore::Flush() {
+    failure = StoreFailure::None;
     if (walMode) {
         int logFrames = 0;
         int copiedFrames = 0;
         // A FULL checkpoint syncs the WAL, copies it into the main file and syncs that file. Only when
         // every frame was copied is nothing left that power loss could take back.
         const int rc = sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_FULL, &logFrames, &copiedFrames);
-        if (rc != SQLITE_OK || logFrames != copiedFrames) {
-            Warn("cannot copy every write into the main file");
-            return false;
-        }
+        if (rc != SQLITE_OK) return Failed(rc, "copy every write into the main file");
+        // Frames left over: another connection still reads them. That passes like a held lock.
+        if (logFrames != copiedFrames) return Failed(SQLITE_BUSY, "copy every write into the main file");
     }
     if (!SyncFolders()) {
+        failure = StoreFailure::Other;
         Warn("cannot sync the store's folder");
         return false;
     }
@@ -400,6 +423,7 @@ bool PreferenceStore::ExecuteWrite(const PreferenceWrite& write) {
     }
     // A value too big to bind would otherwise go in as NULL and lose the player's text.
     if (rc != SQLITE_OK) {
+        failure = StoreFailure::Other;
         Warn("cannot bind a value");
         sqlite3_clear_bindings(statement);
         return false;
@@ -410,7 +434,14 @@ bool PreferenceStore::ExecuteWrite(const PreferenceWrite& write) {
 // Steps a statement that yields no rows and resets it; a failure is logged with `what`.
 bool PreferenceStore::StepOnce(sqlite3_stmt* statement, const char* what) {
     const StatementReset reset(statement);
-    if (sqlite3_step(statement) == SQLITE_DONE) return true;
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_DONE) return true;
+    return Failed(rc, what);
+}
+
+// Notes why a step failed (the first reason of a batch wins) and logs it with `what`.
+bool PreferenceStore::Failed(int rc, const char* what) {
+    if (failure == StoreFailure::None) failure = Classify(db, rc);
     Warn(std::string("cannot ") + what);
     return false;
 }

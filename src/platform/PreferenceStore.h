@@ -26,14 +26,22 @@ struct PreferenceWrite {
     std::string stringValue; // read when kind is String; any bytes
 };
 
+// Why the last write or flush failed. Busy: another process holds the store's write lock; Full:
+// the disk (or the file system's quota) has no room left. Both pass, so a later try can succeed.
+enum class StoreFailure { None, Busy, Full, Other };
+
 // The game's only persistence: typed values under string keys in one SQLite file. A write that
 // returned true survives a killed process; a Flush that returned true survives a power loss.
-// The program owns one store; it is not thread-safe, so one thread uses it.
+// The program owns one store; it is not thread-safe, so one thread uses it. Once open, a write
+// never waits for another process's lock: it fails at once (StoreFailure::Busy) so the frame loop
+// never stalls, and the caller tries again later.
 class PreferenceStore {
 public:
     // Opens or creates the store file (its folder is created). nullptr and a message in *error when it
-    // cannot (no permission, not a database...). A file that is not a store is never overwritten.
-    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file, std::string* error = nullptr);
+    // cannot (no permission, not a database, a full disk...), and why in *failure (Full for a full
+    // disk). A file that is not a store is never overwritten.
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& file, std::string* error = nullptr,
+                                                 StoreFailure* failure = nullptr);
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -56,6 +64,8 @@ public:
     bool Flush();
 
     const std::filesystem::path& Path() const { return path; }
+    // Why the last write or flush that failed did; None after one that succeeded.
+    StoreFailure lastFailure() const { return failure; }
 
 private:
     PreferenceStore(std::filesystem::path file, std::vector<std::filesystem::path> foldersToSync, sqlite3* handle);
@@ -63,6 +73,7 @@ private:
     std::filesystem::path path;
     std::vector<std::filesystem::path> syncFolders; // the file's folder and the parents of folders Open created
     sqlite3* db = nullptr;
+    StoreFailure failure = StoreFailure::None; // of the last write or flush
     bool walMode = true;                    // false when the file system refused WAL; then every commit syncs
     sqlite3_stmt* selectValue = nullptr;    // kind and value of one key
     sqlite3_stmt* upsertValue = nullptr;
@@ -86,6 +97,7 @@ private:
     void RollbackBatch();
     bool SyncFolders() const;
     void Warn(const std::string& what) const;
+    bool Failed(int rc, const char* what);
 };
 
 } // namespace lumo

@@ -29,6 +29,7 @@
 namespace lumo {
 
 class Label;
+class SaveGuard;
 class TutorialManager;
 
 // What each area's builder handed back, kept by PlayScene (behind its header) for the steps
@@ -67,6 +68,7 @@ struct PlayAreas {
     // The wiring step.
     std::optional<ServicesHandles> services;
     std::optional<std::reference_wrapper<BackButtonManager>> backKey;
+    std::optional<std::reference_wrapper<SaveGuard>> saveGuard;
     std::optional<AdsHandles> ads;
     std::optional<std::reference_wrapper<ParticleScript>> particles;
     std::optional<ShopHandles> shopping;

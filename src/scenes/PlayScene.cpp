@@ -11,6 +11,7 @@
 #include "scenes/NotificationsBuilder.h"
 #include "scenes/PlayAreas.h"
 #include "scenes/PlayWidgets.h"
+#include "scenes/SaveWarningsBuilder.h"
 #include "scenes/ScenePalette.h"
 #include "scenes/TutorialWiring.h"
 #include "tutorial/FooterButtonsManager.h"
@@ -115,6 +116,7 @@ void WireCore(PlayAreas& a, const PlayServices& play) {
     InfoPanelBuilder::Wire(a.info ? &*a.info : nullptr, a.footer->info, a.stacks->footerTab);
     SettingsBuilder::Wire(*a.settings, a.header->settings, a.stacks->global);
     a.backKey.emplace(PopUpStacksBuilder::BuildBackKey(*a.layers, *a.stacks, &a.footer->menu));
+    a.saveGuard.emplace(SaveWarningsBuilder::Build(holder, a.stacks->child, a.dataService->manager));
 }
 
 // The events and the ad layer, then each reward, and last the back key's screens and the draws.

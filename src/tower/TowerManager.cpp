@@ -4,6 +4,7 @@
 #include "economy/DataManager.h"
 #include "economy/Floor.h"
 #include "economy/LocalSave.h"
+#include "platform/Log.h"
 #include "notation/CurrencyDisplay.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
@@ -75,7 +76,14 @@ void TowerManager::OnApplicationPause(bool paused) {
         OnApplicationPauseEvent();
         return;
     }
-    if (DataManager* dm = DataManager::Instance()) dm->LoadLocalData();
+    DataManager* dm = DataManager::Instance();
+    // The store holds an older state when the save at the pause failed: loading it would take back
+    // what the player did since. The state in memory goes on; the next save tries to store it again.
+    if (dm != nullptr && dm->savesFailing()) {
+        Log::Warning("TowerManager: the save at the pause failed; resuming the game as it was");
+        return;
+    }
+    if (dm != nullptr) dm->LoadLocalData();
     LoadGame();
     MatchFloorsToLoad();
     // Coming back from a rewarded advertisement is not coming back to the game.

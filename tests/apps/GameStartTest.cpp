@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace lumo::test {
 namespace {
@@ -127,6 +128,66 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       true, false}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// A save folder on a disk with no room left: a small file system of its own, filled, in a private
+// mount namespace so nothing outside the test sees it. Whether the store is new or was played in
+// before the disk filled, the player is told so and what to do, and the store's bytes stay as they were.
+struct FullDiskCase {
+    const char* name;
+    bool playedBefore; // a game was played in the folder before the disk filled
+};
+
+class FullDiskStartTest : public GameRun, public ::testing::WithParamInterface<FullDiskCase> {
+protected:
+    // In a namespace where the save folder is a 256 KiB file system: runs `prepare`, fills the
+    // file system, runs `play`; the output and play's status come back. False when mounting is
+    // refused here.
+    bool OnFullDisk(const std::string& prepare, const std::string& play, std::string* err, int* status) {
+        const std::string save = (folder / "save").string();
+        std::filesystem::create_directories(save);
+        const std::string mount = "mount --make-rprivate / && mount -t tmpfs -o size=256k lumo-full " + save;
+        if (std::system(("unshare -m sh -c '" + mount + "' 2>/dev/null").c_str()) != 0) return false;
+        // The filler stops at the first byte that does not fit; its failure is the point.
+        const std::string fill = "(head -c 1048576 /dev/zero > " + save + "/filler 2>/dev/null; true)";
+        *status = RunCommand("unshare -m sh -c '" + mount + " && " + prepare + fill + " && " + play + "'", err);
+        return true;
+    }
+
+    // The digests that `sha256sum FILE 1>&2` wrote into `err`, in order.
+    static std::vector<std::string> Digests(const std::string& err, const std::string& file) {
+        std::vector<std::string> digests;
+        const std::string tail = "  " + file + "\n";
+        for (size_t at = err.find(tail); at != std::string::npos; at = err.find(tail, at + 1)) {
+            if (at >= 64) digests.push_back(err.substr(at - 64, 64));
+        }
+        return digests;
+    }
+};
+
+TEST_P(FullDiskStartTest, TheGameSaysTheDiskIsFullAndLeavesTheStoreAsItWas) {
+    const FullDiskCase& c = GetParam();
+    const std::string file = (folder / "save" / "preferences.sqlite").string();
+    const std::string digest = "sha256sum " + file + " 1>&2";
+    const std::string prepare = c.playedBefore ? Command("quit\n") + " && " + digest + " && " : "";
+    std::string err;
+    int status = -1;
+    if (!OnFullDisk(prepare, Command("quit\n") + "; s=$?; " + digest + "; exit $s", &err, &status)) {
+        GTEST_SKIP() << "mounting a small file system in a private namespace is refused here";
+    }
+    EXPECT_EQ(status, 2) << err;
+    EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+    EXPECT_NE(err.find(file + ". "), std::string::npos) << err;
+    EXPECT_NE(err.find("Free some space on this disk, then start again"), std::string::npos) << err;
+    if (c.playedBefore) {
+        const std::vector<std::string> digests = Digests(err, file);
+        ASSERT_EQ(digests.size(), 2u) << err;
+        EXPECT_EQ(digests[0], digests[1]) << "the store's bytes changed";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FullDiskStartTest,
+                         ::testing::Values(FullDiskCase{"NewStore", false}, FullDiskCase{"PlayedBefore", true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 // With a window asked for and no display, the program still tries to show its message window (and
 // says on stderr that it could not): the window path is taken before any backend opens.

@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         ProblemCase{"FolderUnusable", StartupProblem::FolderUnusable("/saves/b", "read-only file system"),
                     "/saves/b", "read-only file system", "can be written"},
         ProblemCase{"StoreUnusable", StartupProblem::StoreUnusable("/saves/c/preferences.sqlite", "not a database"),
-                    "/saves/c/preferences.sqlite", "not a database", "left as it is"}),
+                    "/saves/c/preferences.sqlite", "not a database", "left as it is"},
+        ProblemCase{"DiskFull", StartupProblem::DiskFull("/saves/d/preferences.sqlite"),
+                    "/saves/d/preferences.sqlite", "the disk is full", "Free some space"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(StartupProblemReportTest, HeadlessItIsStderrOnly) {

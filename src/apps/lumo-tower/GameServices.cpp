@@ -24,9 +24,9 @@ bool HasDesktopSession() {
 
 std::unique_ptr<GameServices> GameServices::Create(const std::filesystem::path& saveFolder,
                                                    const std::filesystem::path& dataFolder, const Clock& clock,
-                                                   std::string* error) {
+                                                   std::string* error, StoreFailure* failure) {
     std::string why;
-    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(saveFolder / kStoreFileName, &why);
+    std::unique_ptr<PreferenceStore> store = PreferenceStore::Open(saveFolder / kStoreFileName, &why, failure);
     if (!store) {
         if (error != nullptr) *error = why;
         return nullptr;

@@ -24,10 +24,11 @@ struct PlayServices;
 class GameServices {
 public:
     // Opens the store in `saveFolder`; no value and the store's one-line reason (naming its file)
-    // when it cannot (the game would lose the player's progress). A missing or malformed settings file keeps the defaults.
+    // when it cannot (the game would lose the player's progress), and in *failure why (Full for a
+    // full disk). A missing or malformed settings file keeps the defaults.
     static std::unique_ptr<GameServices> Create(const std::filesystem::path& saveFolder,
                                                 const std::filesystem::path& dataFolder, const Clock& clock,
-                                                std::string* error);
+                                                std::string* error, StoreFailure* failure = nullptr);
 
     // Opens the sound output (the first call only). On a desktop without a sound card this takes
     // about a tenth of a second, so the program calls it once the first frame is on screen.

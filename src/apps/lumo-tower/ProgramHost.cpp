@@ -65,7 +65,7 @@ void ProgramHost::AdvanceFrame(double seconds) {
 bool ProgramHost::AdvanceUntil(const std::function<bool()>& ready, double maxSeconds) {
     constexpr double kFrame = 1.0 / 60.0;
     for (double waited = 0.0; waited < maxSeconds; waited += kFrame) {
-        if (quitting || (window != nullptr && window->IsDone())) return false;
+        if (engine.quitAccepted() || (window != nullptr && window->IsDone())) return false;
         AdvanceFrame(kFrame);
         if (ready()) return true;
     }
@@ -128,11 +128,16 @@ void ProgramHost::Resume() {
     engine.SendFocus(true);
 }
 
-void ProgramHost::Quit() {
-    // The game saves on the quit notice; a second one would save the same state again.
-    if (quitting) return;
-    quitting = true;
-    engine.SendQuit();
+// The engine sends the quit notice once: the game saves on it, and a second would save the same
+// state again.
+void ProgramHost::Quit() { engine.AcceptQuit(); }
+
+bool ProgramHost::quitSent() const { return engine.quitAccepted(); }
+
+void ProgramHost::RequestClose() {
+    engine.RequestQuit();
+    // A frame, so a pop-up that asks is seen coming up.
+    if (!engine.quitAccepted()) AdvanceFrame(1.0 / 60.0);
 }
 
 bool ProgramHost::MoveClock(int64_t seconds, std::string* error) {

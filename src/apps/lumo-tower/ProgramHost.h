@@ -50,6 +50,7 @@ public:
     void Pause() override;
     void Resume() override;
     void Quit() override;
+    void RequestClose() override;
     bool MoveClock(int64_t seconds, std::string* error) override;
     bool Screenshot(const std::string& file, std::string* error) override;
     std::optional<std::string> LabelText(const std::string& path) override;
@@ -63,7 +64,7 @@ public:
     std::string LiveSceneName() const;
     // Scripted frames move the sound output's clock on too, once it is open.
     void SetAudio(AudioDevice* device) { audio = device; }
-    bool quitSent() const { return quitting; }
+    bool quitSent() const;
 
     // What `dump` writes besides the visible texts (the game adds its save record).
     std::function<std::string()> stateJson;
@@ -82,7 +83,6 @@ private:
     HeadlessPlatform* headless;  // null with a window
     AudioDevice* audio = nullptr;
     bool paused = false;
-    bool quitting = false;       // the quit notice went out: the game has saved for the last time
 };
 
 } // namespace lumo

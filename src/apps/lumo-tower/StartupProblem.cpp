@@ -26,6 +26,11 @@ StartupProblem StartupProblem::StoreUnusable(const std::filesystem::path& file, 
                           "folder's permissions, then start again.");
 }
 
+StartupProblem StartupProblem::DiskFull(const std::filesystem::path& file) {
+    return StartupProblem("the disk is full, so the save store cannot be written", file,
+                          "Nothing was changed. Free some space on this disk, then start again.");
+}
+
 void StartupProblem::Report(std::ostream& err, MessageWindow* window) const {
     err << Line() << '\n';
     if (window != nullptr && !window->Show(kTitle, WindowText())) {

@@ -18,6 +18,8 @@ public:
     static StartupProblem FolderUnusable(const std::filesystem::path& folder, const std::string& why);
     // The store file cannot be opened as a store; `why` is the store's own reason.
     static StartupProblem StoreUnusable(const std::filesystem::path& file, const std::string& why);
+    // The store cannot be made or written because the disk has no room left.
+    static StartupProblem DiskFull(const std::filesystem::path& file);
 
     // One line on `err`, and the same in `window` when the game runs with one (null headless).
     void Report(std::ostream& err, MessageWindow* window) const;

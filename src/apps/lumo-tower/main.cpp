@@ -234,10 +234,14 @@ int Run(const ProgramOptions& options) {
     ProgramClock clock(options.clock);
     clock.FollowRealTime(!options.script);
     std::string error;
-    const std::unique_ptr<GameServices> services = GameServices::Create(saveDir, dataDir, clock, &error);
+    StoreFailure failure = StoreFailure::None;
+    const std::unique_ptr<GameServices> services = GameServices::Create(saveDir, dataDir, clock, &error, &failure);
     if (!services) {
         Log::Warning("Not starting: " + error);
-        return Refuse(StartupProblem::StoreUnusable(saveDir / GameServices::kStoreFileName, error), options);
+        const std::filesystem::path storeFile = saveDir / GameServices::kStoreFileName;
+        return Refuse(failure == StoreFailure::Full ? StartupProblem::DiskFull(storeFile)
+                                                    : StartupProblem::StoreUnusable(storeFile, error),
+                      options);
     }
     // Before any scene exists, so the play scene (and its tutorial) reads the finished step.
     if (options.skipTutorial && !SkipTutorial(services->store())) {

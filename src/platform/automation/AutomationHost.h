@@ -19,7 +19,10 @@ public:
     virtual void PressBack() = 0;
     virtual void Pause() = 0;
     virtual void Resume() = 0;
+    // Ends the program at once (the game saves on the quit notice).
     virtual void Quit() = 0;
+    // As the window's close button: the game answers, saving first and asking when that fails.
+    virtual void RequestClose() = 0;
     // Moves the wall clock on; false (and why) when that would take it past the year 9999.
     virtual bool MoveClock(int64_t seconds, std::string* error) = 0;
     virtual bool Screenshot(const std::string& file, std::string* error) = 0;

@@ -47,7 +47,7 @@ std::pair<std::string, std::string> SplitWord(const std::string& line) {
 bool ParseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     static const std::map<std::string, Kind> kinds = {
         {"wait", Kind::Wait}, {"tap", Kind::Tap}, {"scroll-to", Kind::ScrollTo}, {"key", Kind::KeyBack},
-        {"pause", Kind::Pause}, {"resume", Kind::Resume}, {"quit", Kind::Quit}, {"clock", Kind::Clock},
+        {"pause", Kind::Pause}, {"resume", Kind::Resume}, {"quit", Kind::Quit}, {"close", Kind::Close}, {"clock", Kind::Clock},
         {"screenshot", Kind::Screenshot}, {"expect-text", Kind::ExpectText}, {"expect-shown", Kind::ExpectShown},
         {"expect-hidden", Kind::ExpectHidden}, {"dump", Kind::Dump}};
     const auto [word, rest] = SplitWord(line);
@@ -71,6 +71,7 @@ bool ParseLine(const std::string& line, ScriptCommand& c, std::string& why) {
     case Kind::Pause:
     case Kind::Resume:
     case Kind::Quit:
+    case Kind::Close:
         if (!rest.empty()) return why = word + " takes nothing", false;
         return true;
     case Kind::ExpectText: {
@@ -138,6 +139,7 @@ bool ScriptRunner::Run(const std::vector<ScriptCommand>& commands, AutomationHos
         case Kind::Pause: host.Pause(); break;
         case Kind::Resume: host.Resume(); break;
         case Kind::Quit: host.Quit(); return true;
+        case Kind::Close: host.RequestClose(); break;
         case Kind::Clock:
             if (!host.MoveClock(static_cast<int64_t>(std::llround(c.seconds)), &why)) {
                 return Fail(error, c, "clock +" + FormatSeconds(c.seconds) + ": " + why);

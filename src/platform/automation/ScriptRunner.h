@@ -10,7 +10,7 @@ class AutomationHost;
 
 // One line of an automation script.
 struct ScriptCommand {
-    enum class Kind { Wait, Tap, ScrollTo, KeyBack, Pause, Resume, Quit, Clock, Screenshot, ExpectText,
+    enum class Kind { Wait, Tap, ScrollTo, KeyBack, Pause, Resume, Quit, Close, Clock, Screenshot, ExpectText,
                       ExpectShown, ExpectHidden, Dump };
     Kind kind = Kind::Wait;
     int line = 0;         // 1-based, for messages

@@ -145,6 +145,23 @@ void Engine::SendQuit() {
     if (current) current->SendQuit();
 }
 
+void Engine::RequestQuit() {
+    if (quitGiven) return;
+    if (quitRequest) {
+        // Copied: the answer may clear or replace the handler while it runs.
+        const std::function<void()> answer = quitRequest;
+        answer();
+        return;
+    }
+    AcceptQuit();
+}
+
+void Engine::AcceptQuit() {
+    if (quitGiven) return;
+    quitGiven = true;
+    SendQuit();
+}
+
 void Engine::AddSystem(EngineSystem* system) {
     if (system != nullptr && std::find(systems.begin(), systems.end(), system) == systems.end()) {
         systems.push_back(system);

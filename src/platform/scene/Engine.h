@@ -6,6 +6,7 @@
 #include "platform/scene/TimerRunner.h"
 #include "platform/tween/TweenManager.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -71,6 +72,14 @@ public:
     void SendPause(bool paused);
     void SendFocus(bool focused);
     void SendQuit();
+    // Someone asked to end the program (the window's close button, a script's `close`). The
+    // scene's quitRequest answers (it may save first and ask the player); with none the program
+    // ends at once.
+    void RequestQuit();
+    // Ends the run: the quit notice goes out once, and quitAccepted() holds from then on.
+    void AcceptQuit();
+    bool quitAccepted() const { return quitGiven; }
+    std::function<void()> quitRequest; // set by the scene that answers close requests; null: none
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
@@ -89,6 +98,7 @@ private:
 
     Time clock;
     double accumulator = 0.0;                 // scaled time not yet simulated in fixed steps
+    bool quitGiven = false;                   // AcceptQuit ran: the program is ending
     RoutineRunner routineRunner;
     TimerRunner timerRunner;
     TweenManager tweenManager;

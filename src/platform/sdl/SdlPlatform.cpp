@@ -86,33 +86,33 @@ void SdlPlatform::SetIcon(const std::string& iconPath) {
 }
 
 bool SdlPlatform::RunFrame() {
-    if (done) return false;
+    if (IsDone()) return false;
     if (minimised) {
         // Nothing is shown: sleep until the window comes back or something else happens.
         SDL_Event event;
         if (SDL_WaitEventTimeout(&event, static_cast<int>(kMinimisedWaitMs)) != 0) HandleEvent(event);
         PumpEvents();
-        return !done;
+        return !IsDone();
     }
     PumpEvents();
-    if (done || minimised) return !done;
+    if (IsDone() || minimised) return !IsDone();
     const double seconds = MeasureFrame();
     drawing->BeginFrame(clearColor);
     driven.Step(seconds);
     drawing->EndFrame();
     if (pace) PaceFrame();
-    return !done;
+    return !IsDone();
 }
 
 bool SdlPlatform::RunFrameOf(double seconds) {
-    if (done) return false;
+    if (IsDone()) return false;
     PumpEvents();
-    if (done) return false;
+    if (IsDone()) return false;
     lastFrame = SDL_GetPerformanceCounter();
     drawing->BeginFrame(clearColor);
     driven.Step(seconds);
     drawing->EndFrame();
-    return !done;
+    return !IsDone();
 }
 
 void SdlPlatform::PumpEvents() {
@@ -122,7 +122,7 @@ void SdlPlatform::PumpEvents() {
 
 void SdlPlatform::HandleEvent(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_QUIT: Quit(); return;
+    case SDL_QUIT: driven.RequestQuit(); return;
     case SDL_WINDOWEVENT: HandleWindowEvent(event.window); return;
     case SDL_APP_WILLENTERBACKGROUND: SetMinimised(true); return;
     case SDL_APP_DIDENTERFOREGROUND: SetMinimised(false); return;
@@ -156,7 +156,7 @@ void SdlPlatform::HandleWindowEvent(const SDL_WindowEvent& event) {
         break;
     }
     case SDL_WINDOWEVENT_SIZE_CHANGED: drawing->RefreshOutputSize(); break;
-    case SDL_WINDOWEVENT_CLOSE: Quit(); break;
+    case SDL_WINDOWEVENT_CLOSE: driven.RequestQuit(); break;
     default: break;
     }
 }
@@ -170,7 +170,7 @@ bool SdlPlatform::HandleKey(const SDL_KeyboardEvent& key) {
 }
 
 void SdlPlatform::SetMinimised(bool nowMinimised) {
-    if (nowMinimised == minimised || done) return;
+    if (nowMinimised == minimised || IsDone()) return;
     minimised = nowMinimised;
     if (minimised) {
         driven.SendFocus(false);
@@ -184,10 +184,11 @@ void SdlPlatform::SetMinimised(bool nowMinimised) {
 }
 
 void SdlPlatform::Quit() {
-    if (done) return;
     done = true;
-    driven.SendQuit();
+    driven.AcceptQuit();
 }
+
+bool SdlPlatform::IsDone() const { return done || driven.quitAccepted(); }
 
 void SdlPlatform::ToggleFullscreen() {
     const Uint32 next = IsFullscreen() ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);

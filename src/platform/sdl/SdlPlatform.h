@@ -53,7 +53,9 @@ public:
     // arrive that way).
     void HandleEvent(const SDL_Event& event);
 
-    bool IsDone() const { return done; }
+    // The program should end: it was told to quit, or the game accepted a close request (the
+    // window's close goes to the game first, which may save and ask before it accepts).
+    bool IsDone() const;
     bool IsMinimised() const { return minimised; }
     bool IsFullscreen() const;
     void SetClearColor(Color color) { clearColor = color; }

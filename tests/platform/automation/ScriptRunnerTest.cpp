@@ -24,6 +24,7 @@ public:
     void Pause() override { calls.push_back("pause"); }
     void Resume() override { calls.push_back("resume"); }
     void Quit() override { calls.push_back("quit"); }
+    void RequestClose() override { calls.push_back("close"); }
     bool MoveClock(int64_t s, std::string* error) override {
         calls.push_back("clock " + std::to_string(s));
         if (s > clockRoom) return *error = "no room", false;
@@ -63,6 +64,7 @@ TEST(ScriptRunner, RunsEveryCommandInOrder) {
         "expect-shown play/footer/info\n"
         "expect-hidden play/footer/shop\n"
         "dump state.json\n"
+        "close\n"
         "quit\n"
         "tap never/reached\n";
     std::string error;
@@ -74,7 +76,8 @@ TEST(ScriptRunner, RunsEveryCommandInOrder) {
     ASSERT_TRUE(ScriptRunner::Run(*commands, host, &error)) << error;
     EXPECT_EQ(host.frames, 30);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"tap play/footer/info", "scroll play/tower/floor-3", "back", "pause",
-                                                    "clock 7200", "resume", "shot out.png", "dump state.json", "quit"}));
+                                                    "clock 7200", "resume", "shot out.png", "dump state.json", "close",
+                                                    "quit"}));
 }
 
 TEST(ScriptRunner, ParseErrorsNameTheLine) {
@@ -89,6 +92,7 @@ TEST(ScriptRunner, ParseErrorsNameTheLine) {
         {"tap a b\n", "script line 1: tap takes one PATH or FILE"},
         {"expect-text\n", "script line 1: expect-text takes PATH TEXT"},
         {"pause now\n", "script line 1: pause takes nothing"},
+        {"close window\n", "script line 1: close takes nothing"},
     };
     for (const Case& c : cases) {
         std::string error;

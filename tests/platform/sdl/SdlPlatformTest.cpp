@@ -136,6 +136,26 @@ TEST_F(SdlPlatformTest, ClosingTheWindowQuitsOnce) {
     EXPECT_EQ(engine.time().frameCount, frames);
 }
 
+// A game that answers close requests decides: the window stays while it asks, and ends once it
+// accepts, with one quit notice whatever was requested before.
+TEST_F(SdlPlatformTest, ClosingGoesToTheGamesAnswerFirst) {
+    int requests = 0;
+    engine.quitRequest = [&requests] { ++requests; };
+    PushWindowEvent(SDL_WINDOWEVENT_CLOSE);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_TRUE(platform->RunFrame());
+    EXPECT_FALSE(platform->IsDone());
+    EXPECT_EQ(requests, 2);
+    EXPECT_TRUE(heard.empty());
+    engine.AcceptQuit();
+    EXPECT_FALSE(platform->RunFrame());
+    EXPECT_TRUE(platform->IsDone());
+    EXPECT_EQ(heard, (std::vector<std::string>{"quit"}));
+    engine.quitRequest = nullptr;
+}
+
 TEST_F(SdlPlatformTest, QuitWhileMinimisedEndsTheProgram) {
     PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
     platform->RunFrame();
