@@ -19,6 +19,9 @@ SimBot::SimBot(DataManager& dataManager, uint64_t seed, float step, bool taps)
     : dm(dataManager), random(seed), fixedStep(step), tapping(taps) {}
 
 void SimBot::AfterLoad() {
+    ++epoch;
+    hostGains.assign(dm.localSave.floors.size() + 1, HostGain{});
+    milestones = MilestoneFingerprint();
     floorStates.assign(dm.localSave.floors.size(), FloorState{});
     for (size_t i = 0; i < floorStates.size(); ++i) floorStates[i].idle = FloorCycle::IdleAfterLoad(FloorAt(i));
     Plan();
@@ -132,6 +135,7 @@ double SimBot::IncomeGain(const SimPurchase& p) {
         const Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
         return FloorIncome(floor) / floor.owned;
     }
+    if (const std::optional<double> kept = CachedHostGain(p)) return *kept;
     const std::vector<Floor*> affected = Affected(p);
     const double before = IncomeOf(affected);
     saved.clear();
@@ -157,7 +161,39 @@ double SimBot::IncomeGain(const SimPurchase& p) {
         affected[i]->speedMultiplier = saved[i].first;
         affected[i]->revenueMultiplier = saved[i].second;
     }
+    if (p.host) KeepHostGain(p, affected, after - before);
     return after - before;
+}
+
+std::optional<double> SimBot::CachedHostGain(const SimPurchase& p) const {
+    if (!p.host) return std::nullopt;
+    const HostGain& kept = hostGains[static_cast<size_t>(p.floorIndex + 1)];
+    if (kept.epoch != epoch) return std::nullopt;
+    for (size_t i = 0; i < kept.floors.size(); ++i) {
+        if (kept.floors[i]->owned != kept.owned[i] || FloorCycle::HostWorking(*kept.floors[i]) != kept.working[i]) {
+            return std::nullopt;
+        }
+    }
+    return kept.gain;
+}
+
+void SimBot::KeepHostGain(const SimPurchase& p, const std::vector<Floor*>& affected, double gain) {
+    HostGain& kept = hostGains[static_cast<size_t>(p.floorIndex + 1)];
+    kept.epoch = epoch;
+    kept.floors = affected;
+    kept.owned.clear();
+    kept.working.clear();
+    for (const Floor* floor : affected) {
+        kept.owned.push_back(floor->owned);
+        kept.working.push_back(FloorCycle::HostWorking(*floor));
+    }
+    kept.gain = gain;
+}
+
+int64_t SimBot::MilestoneFingerprint() const {
+    int64_t reached = dm.unlockedGlobalMilestoneCount();
+    for (const Floor* floor : dm.localSave.floors) reached = reached * 31 + floor->unlockedMilestoneCount();
+    return reached;
 }
 
 std::vector<SimPurchase> SimBot::Options() const {
@@ -188,9 +224,12 @@ void SimBot::Plan() {
     const double income = std::max(TowerIncome(), 1e-9);
     for (const SimPurchase& p : options) {
         if (!std::isfinite(p.price)) continue;
+        const double wait = std::max(0.0, p.price - Money()) / income;
+        // A priced purchase scores its wait plus a positive payback time, so one that waits at least
+        // as long as the best so far cannot beat it: its gain need not be tried.
+        if (p.price > 0.0 && wait >= best) continue;
         const double gain = IncomeGain(p);
         if (gain <= 0.0 && p.price > 0.0) continue;
-        const double wait = std::max(0.0, p.price - Money()) / income;
         const double score = p.price <= 0.0 ? -1.0 : wait + p.price / gain;
         if (score < best) {
             best = score;
@@ -207,6 +246,14 @@ void SimBot::BuyWhileAffordable() {
 }
 
 void SimBot::Execute(const SimPurchase& p) {
+    Buy(p);
+    // A host level or a milestone reached changes what every host trial reads.
+    const int64_t reached = MilestoneFingerprint();
+    if (p.host || reached != milestones) ++epoch;
+    milestones = reached;
+}
+
+void SimBot::Buy(const SimPurchase& p) {
     if (p.floorIndex < 0) {
         FloorCycle::HireGlobalHost(*dm.localSave.globalHost);
         Note("global host to level " + std::to_string(dm.localSave.globalHost->level));

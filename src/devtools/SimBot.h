@@ -60,7 +60,13 @@ private:
     void Plan();
     void BuyWhileAffordable();
     void Execute(const SimPurchase& p);
+    void Buy(const SimPurchase& p);
     void Note(const std::string& what);
+    // The milestones reached, tower-wide and per floor, as one number that changes when any does.
+    int64_t MilestoneFingerprint() const;
+    // A host level's gain, kept while nothing it reads has changed.
+    std::optional<double> CachedHostGain(const SimPurchase& p) const;
+    void KeepHostGain(const SimPurchase& p, const std::vector<Floor*>& affected, double gain);
 
     struct FloorState {
         bool idle = true;       // waits for a tap
@@ -77,6 +83,19 @@ private:
     std::optional<SimPurchase> target;            // what the bot saves up for
     double cheapestPrice = 0.0;                   // the lowest price of anything buyable now
     std::vector<std::pair<float, double>> saved;  // multipliers put aside while a purchase is tried
+
+    // A host level's trial reads the milestones and host levels reached (the epoch), and the levels
+    // and working hosts of the floors it changes; while those stand, its gain is the same number.
+    struct HostGain {
+        uint64_t epoch = 0;        // 0: none kept
+        std::vector<Floor*> floors; // the floors the trial recalculated
+        std::vector<int32_t> owned; // their levels then
+        std::vector<bool> working;  // and whether their hosts worked
+        double gain = 0.0;
+    };
+    std::vector<HostGain> hostGains;  // per floor index + 1; 0 = the global host
+    uint64_t epoch = 1;               // moves on at every load, host level and milestone reached
+    int64_t milestones = -1;          // MilestoneFingerprint at the last purchase
 };
 
 } // namespace lumo

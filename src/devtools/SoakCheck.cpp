@@ -50,8 +50,9 @@ std::vector<std::string> SoakCheck::Failures(const SimResult& result) const {
 
 void SoakCheck::Report(const SimResult& result, double wallSeconds, std::ostream& out) const {
     const auto [first, last] = FirstAndLastPeak();
+    const int64_t sampled = dailyResident.empty() ? 0 : *std::max_element(dailyResident.begin(), dailyResident.end());
     out << "soak: " << dailyResident.size() << " days in " << static_cast<int64_t>(wallSeconds) << " s; "
-        << "resident first window " << Mib(first) << ", last window " << Mib(last) << ", peak " << Mib(PeakResidentBytes())
+        << "resident first window " << Mib(first) << ", last window " << Mib(last) << ", peak " << Mib(std::max(sampled, PeakResidentBytes()))
         << "; store at most " << largestStore << " bytes; " << result.renovations.size() << " renovations, stars "
         << NotationExtension::LUMOTowerRatingFormat(result.finalStars) << ", money "
         << NotationExtension::LUMOTowerFormat(result.finalMoney) << " (at most "

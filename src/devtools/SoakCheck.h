@@ -26,10 +26,11 @@ public:
     // tower is a few kB, so 1 MiB is far above what a healthy store needs and far below what one
     // that keeps every save would reach in a year (a thousand sessions).
     static constexpr int64_t kStoreBound = 1 << 20;
-    // The last month's peak resident size may exceed the first month's by this much: the result's
-    // hourly and per-renovation lists grow by well under 1 MiB a year and the allocator settles in
-    // the first days; a save text kept per session would pass it within the year.
-    static constexpr int64_t kMemoryMargin = 4 << 20;
+    // The last month's peak resident size may exceed the first month's by this much. A healthy year
+    // moves it by under 0.5 MiB (the result's hourly and per-renovation lists grow by a few hundred
+    // kB, and the allocator settles in the first days); a save text (about 3 kB) kept at every one
+    // of the thousand sessions between the two months would add about 3 MiB and fail it.
+    static constexpr int64_t kMemoryMargin = 2 << 20;
 
     std::vector<int64_t> dailyResident; // bytes, one per day
     int64_t largestStore = 0;           // bytes, the store's files together, largest seen
