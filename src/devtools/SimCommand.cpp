@@ -199,8 +199,12 @@ bool ReadPlainFactor(const std::string& dataDir, SimOptions& options, std::strin
     std::ifstream in(path);
     if (!in) return true;
     const nlohmann::json document = nlohmann::json::parse(in, nullptr, false);
-    const auto plain = document.is_object() ? document.find("plainBonusMultiplier") : document.end();
-    if (!document.is_object() || plain == document.end()) return true;
+    if (!document.is_object()) {
+        *problem = path.string() + ": not a JSON object";
+        return false;
+    }
+    const auto plain = document.find("plainBonusMultiplier");
+    if (plain == document.end()) return true;
     if (!plain->is_number() || !(plain->get<double>() >= 0.0) || !std::isfinite(plain->get<double>())) {
         *problem = path.string() + ": \"plainBonusMultiplier\" should be a number of at least 0";
         return false;
@@ -252,7 +256,8 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
         PrintTimeline(result, out);
     }
     if (!check) return 0;
-    check->Report(result, wall, soak && line.Flag("--json") ? err : out);
+    // Beside the JSON the summary goes to stderr, so stdout stays one object.
+    check->Report(result, wall, line.Flag("--json") ? err : out);
     const std::vector<std::string> failures = check->Failures(result);
     for (const std::string& failure : failures) err << "lumo-dev sim: soak failed: " << failure << '\n';
     return failures.empty() ? 0 : 1;

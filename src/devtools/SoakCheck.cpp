@@ -31,6 +31,7 @@ SoakCheck::SoakCheck(Simulator& sim) {
 std::vector<std::string> SoakCheck::Failures(const SimResult& result) const {
     std::vector<std::string> failures;
     if (!result.fault.empty()) failures.push_back("a figure left its range: " + result.fault);
+    // Money near the double's limit is one purchase away from being clamped: out of range for a year.
     if (!(result.maxMoney < 1e300)) failures.push_back("money reached " + std::to_string(result.maxMoney));
     if (largestStore > kStoreBound) {
         failures.push_back("the preference store grew to " + std::to_string(largestStore) + " bytes (bound " +

@@ -61,6 +61,7 @@ TEST(SimSessions, OpenEvery24OverNHoursFrom0800AndCreditTheTimeAwayAsALoadDoes) 
     });
     sim.onSessionLoaded.Connect([&](const SimSession& s, const DataManager& dm) {
         opened.push_back(s);
+        EXPECT_EQ(dm.GetCurrentTime(), Simulator::kStartUtcSeconds + static_cast<int64_t>(s.start));
         ASSERT_FALSE(saved.empty());
         const double money = dm.localSave.primaryCurrency->amount;
         EXPECT_DOUBLE_EQ(money, MoneyAfterLoad(saved.back().first, Simulator::kStartUtcSeconds + static_cast<int64_t>(s.start)))
@@ -69,6 +70,7 @@ TEST(SimSessions, OpenEvery24OverNHoursFrom0800AndCreditTheTimeAwayAsALoadDoes) 
     });
     const SimResult result = sim.Run();
 
+    EXPECT_EQ(Simulator::kStartUtcSeconds % 86400, 8 * 3600) << "day 1 starts at 08:00";
     ASSERT_EQ(opened.size(), 5u); // sessions 1 to 5; the first is the game's first start
     ASSERT_EQ(saved.size(), 6u);
     for (const SimSession& s : opened) {
