@@ -147,5 +147,29 @@ TEST(SimCommand, TheJsonOfASessionedRunIsConsistent) {
     EXPECT_GT(r["maxMoney"].get<double>(), 0.0);
 }
 
+TEST(SimCommand, TheSoakSummarisesAndExitsOneNamingWhatFailed) {
+    struct Case {
+        std::vector<std::string> args;
+        int status;
+        const char* err; // a failure the soak must name; empty: none
+    };
+    const std::vector<Case> cases = {
+        {{"--days", "2", "--sessions-per-day", "2", "--session-minutes", "5", "--soak"}, 0, ""},
+        // Played without a break for an hour, no day ends, so memory is never sampled.
+        {{"--hours", "1", "--soak"}, 1, "soak failed: no day ended"},
+    };
+    for (const Case& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(Sim(c.args, out, err), c.status) << err;
+        EXPECT_NE(out.find("soak: "), std::string::npos) << out;
+        EXPECT_NE(out.find("; finite"), std::string::npos) << out;
+        if (*c.err == '\0') {
+            EXPECT_EQ(err, "");
+        } else {
+            EXPECT_NE(err.find(c.err), std::string::npos) << err;
+        }
+    }
+}
+
 } // namespace
 } // namespace lumo
