@@ -5,6 +5,7 @@
 #   make engine-bench  the window benchmarks under Xvfb
 #   make play-bench    the play scene's window benchmarks under Xvfb
 #   make build   a debug build
+#   make soak    a simulated year of play in the release build: figures, memory and store checked
 #   make fuzz    libFuzzer on the readers of outside text (FUZZ_SECONDS each, default 60)
 #   make play    install what is missing, build the release preset and start the game
 #   make install install the game under PREFIX (default /usr/local; sudo when it is not writable)
@@ -21,7 +22,7 @@ fuzz: PACKAGES += $(FUZZ_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: deps test bench engine-bench build fuzz clean play install release-programs play-bench
+.PHONY: deps test bench engine-bench build fuzz clean play install release-programs play-bench soak
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -46,6 +47,14 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release -j $(JOBS)
 	./build/release/bench/lumo_bench --benchmark_min_time=0.2
+
+# A year of three 20-minute sessions a day with the tutorial and the forecast's renovations, the
+# game saved to a real store at every session's end (about 15 s). Fails naming what did not hold.
+soak: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumo-dev
+	./build/release/src/apps/lumo-dev/lumo-dev sim --days 365 --sessions-per-day 3 --session-minutes 20 \
+	  --renovate forecast --tutorial --soak --data-dir data
 
 FUZZ_SECONDS ?= 60
 

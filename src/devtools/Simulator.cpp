@@ -1,266 +1,265 @@
 #include "devtools/Simulator.h"
 
 #include "devtools/ScratchStore.h"
+#include "devtools/SimBot.h"
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
+#include "economy/EconomyServices.h"
 #include "economy/Floor.h"
-#include "economy/FloorCycle.h"
 #include "economy/FloorHost.h"
 #include "economy/GameData.h"
-#include "economy/Multiplier.h"
-#include "notation/NotationExtension.h"
+#include "economy/Renovation.h"
 #include "platform/Clock.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <random>
 
 namespace lumo {
 namespace {
 
-constexpr int64_t kSimulationEpoch = 1798761600; // 2027-01-01, any fixed start will do
+constexpr int64_t kSimulationStart = Simulator::kStartUtcSeconds;
 constexpr double kHour = 3600.0;
+constexpr double kDay = 86400.0;
+constexpr int32_t kTutorialFirstFloorLevel = 21;  // the tutorial's path: the first floor to this level,
+constexpr int32_t kTutorialFloors[] = {4, 5, 6, 7}; // then a purchase on each of these floors
 
-// One simulated play session: the game state, the floors' idle flags and the bot's plans.
+// The tutorial as the economy asks about it: on until the tutorial's renovation is done.
+class SimTutorial final : public TutorialQuery {
+public:
+    bool isTutorial() const override { return on; }
+    bool on = false;
+};
+
+int32_t DayOf(double second) { return static_cast<int32_t>(std::floor(second / kDay)) + 1; }
+
+// The first figure of the game state that is not finite or out of its range, named; empty when all
+// hold. `finite` is cleared when the fault is a figure that is not finite.
+std::string FigureFault(const DataManager& dm, bool& finite) {
+    const LocalSave& save = dm.localSave;
+    const auto bad = [&finite](double v) {
+        if (!std::isfinite(v)) finite = false;
+        return !std::isfinite(v) || v < 0.0;
+    };
+    if (bad(save.primaryCurrency->amount)) return "money is " + std::to_string(save.primaryCurrency->amount);
+    if (bad(save.primaryCurrency->totalAmount)) return "the run's money is " + std::to_string(save.primaryCurrency->totalAmount);
+    if (bad(save.currentRatings)) return "the stars held are " + std::to_string(save.currentRatings);
+    if (save.globalHost->level < 0) return "the global host's level is " + std::to_string(save.globalHost->level);
+    for (const Floor* floor : save.floors) {
+        const std::string name = "floor " + std::to_string(floor->order);
+        if (floor->owned < 0 || floor->owned == std::numeric_limits<int32_t>::max()) {
+            return name + "'s level is " + std::to_string(floor->owned);
+        }
+        if (bad(static_cast<double>(floor->timer))) return name + "'s timer is " + std::to_string(floor->timer);
+        if (bad(floor->revenueMultiplier)) return name + "'s revenue multiplier is " + std::to_string(floor->revenueMultiplier);
+        if (bad(static_cast<double>(floor->speedMultiplier)) || floor->speedMultiplier == 0.0f) {
+            return name + "'s speed multiplier is " + std::to_string(floor->speedMultiplier);
+        }
+        if (floor->host != nullptr && floor->host->level < 0) return name + "'s host level is " + std::to_string(floor->host->level);
+    }
+    return {};
+}
+
+// The whole simulated calendar: the sessions, the loads and saves between them, the renovations
+// and the figures kept for the report.
 class SimRun {
 public:
-    SimRun(const GameData& data, const SimOptions& simOptions)
-        : options(simOptions), clock(kSimulationEpoch), random(simOptions.seed),
-          dm(*scratch.store, clock, data.tables) {
+    SimRun(const GameData& data, const SimOptions& simOptions, Simulator& owner)
+        : options(simOptions), sim(owner), clock(kSimulationStart), dm(*scratch.store, clock, data.tables),
+          bot(dm, simOptions.seed, simOptions.fixedStep, simOptions.strategy != "no-taps") {
         data.records.BindTo(dm.localSave);
-        dm.Start();
-        floorStates.assign(dm.localSave.floors.size(), FloorState{});
-        for (size_t i = 0; i < floorStates.size(); ++i) floorStates[i].idle = FloorCycle::IdleAfterLoad(FloorAt(i));
-        tapping = options.strategy != "no-taps";
+        tutorial.on = options.tutorial;
+        dm.services.tutorial = &tutorial;
+        if (options.keepTimeline) bot.timeline = &result.timeline;
+        stepsPerHour = static_cast<int64_t>(std::llround(kHour / static_cast<double>(options.fixedStep)));
+        stepsPerSecond = static_cast<double>(stepsPerHour) / kHour;
     }
 
     SimResult Run() {
-        const auto steps = static_cast<int64_t>(std::llround(options.hours * kHour / static_cast<double>(options.fixedStep)));
-        const auto stepsPerHour = static_cast<int64_t>(std::llround(kHour / static_cast<double>(options.fixedStep)));
-        const double stepsPerSecond = static_cast<double>(stepsPerHour) / kHour;
-        Plan();
-        for (int64_t step = 1; step <= steps; ++step) {
-            // Counted in whole steps so the clock does not drift with the 32-bit step.
-            now = static_cast<double>(step) / stepsPerSecond;
-            StepFloors();
-            if (tapping) TapIdleFloors();
-            BuyWhileAffordable();
-            if (step % stepsPerHour == 0) result.renovationStars.emplace_back(now, dm.GetNextPrestigeRatings());
+        dm.Start();
+        bot.AfterLoad();
+        RecordRatingRows();
+        StartTutorial();
+        const double total = options.hours * kHour;
+        if (options.sessionsPerDay <= 0) {
+            PlaySession({0, 1, 0.0, total});
+            result.simulatedSeconds = now;
+        } else {
+            PlayCalendar(total);
+            result.simulatedSeconds = total;
         }
-        result.simulatedSeconds = now;
+        result.firstPurchaseOfFloor = bot.firstPurchaseOfFloor;
+        result.finalMoney = bot.Money();
+        result.finalStars = dm.localSave.currentRatings;
         return std::move(result);
     }
 
 private:
-    struct Purchase {
-        int32_t floorIndex = -1; // -1: the global host
-        bool host = false;       // a host level, else one floor level
-        double price = 0.0;
-    };
-
-    Floor& FloorAt(size_t i) { return *dm.localSave.floors[i]; }
-    double Money() const { return dm.localSave.primaryCurrency->amount; }
-
-    void StepFloors() {
-        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
-            FloorState& state = floorStates[i];
-            const FloorStepResult r = FloorCycle::Step(FloorAt(i), state.idle, options.fixedStep);
-            if (r.becameIdle) {
-                state.idleSince = now;
-                // A person needs a moment to notice the studio stopped and tap it again.
-                state.tapDelay = std::uniform_real_distribution<double>(0.3, 1.2)(random);
+    // N sessions a day, every 24/N hours from 08:00; the game is closed in between.
+    void PlayCalendar(double total) {
+        const double spacing = kDay / options.sessionsPerDay;
+        int32_t lastDayReported = 0;
+        for (int32_t k = 0;; ++k) {
+            // The clock counts whole seconds, so sessions open on a whole second.
+            const double start = std::floor(static_cast<double>(k) * spacing);
+            if (start >= total) break;
+            const SimSession session{k, k / options.sessionsPerDay + 1, start,
+                                     std::min(start + options.sessionMinutes * 60.0, total)};
+            if (k > 0) OpenGame(session);
+            PlaySession(session);
+            if (k % options.sessionsPerDay == options.sessionsPerDay - 1) {
+                sim.onDayEnded.Invoke(session.day);
+                lastDayReported = session.day;
             }
         }
+        if (DayOf(total - 1.0) > lastDayReported) sim.onDayEnded.Invoke(DayOf(total - 1.0));
     }
 
-    void TapIdleFloors() {
-        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
-            FloorState& state = floorStates[i];
-            if (!state.idle || FloorAt(i).owned <= 0) continue;
-            if (now - state.idleSince >= state.tapDelay) FloorCycle::Tap(FloorAt(i), state.idle);
-        }
+    // The game starts again: it loads as a start does and the welcome back is closed plainly,
+    // which adds nothing to what the load credited.
+    void OpenGame(const SimSession& session) {
+        now = session.start;
+        SyncClock();
+        dm.LoadLocalData();
+        dm.timePassed = 0;
+        bot.AfterLoad();
+        CheckFigures();
+        result.maxMoney = std::max(result.maxMoney, bot.Money());
+        sim.onSessionLoaded.Invoke(session, dm);
     }
 
-    // The tower's money per second as the bot sees it: hosted floors run flat out, tapped ones
-    // lose the reaction time after every cycle.
-    double FloorIncome(const Floor& floor) const {
-        if (floor.owned <= 0) return 0.0;
-        const double cycle = static_cast<double>(floor.Duration());
-        const double perCycle = floor.GetGeneratedCurrency(true);
-        if (FloorCycle::HostWorking(floor)) return perCycle / cycle;
-        if (!tapping) return 0.0;
-        const double period = cycle > 0.2 ? cycle + 0.75 : 1.75;
-        return (cycle > 0.2 ? perCycle : perCycle / cycle) / period;
-    }
-
-    double TowerIncome() const {
-        double total = 0.0;
-        for (const Floor* floor : dm.localSave.floors) total += FloorIncome(*floor);
-        return total;
-    }
-
-    // A level that crosses no milestone of its floor or of the tower only adds one level's revenue,
-    // which needs no recalculation.
-    bool CrossesNoMilestone(const Floor& floor) const {
-        if (floor.owned <= 0) return false;
-        const int32_t next = floor.nextMilestone();
-        if (next != 0 && floor.owned + 1 >= next) return false;
-        const int32_t global = dm.nextGlobalMilestone();
-        return global == 0 || dm.GetLowestFloorLevelAfterLevelUp(floor, floor.owned + 1) < global;
-    }
-
-    // The floors whose multipliers a purchase can change: a host level's targets, or the targets of
-    // the milestone a level reaches (every floor for a tower-wide one).
-    std::vector<Floor*> Affected(const Purchase& p) {
-        if (p.host) {
-            const FloorHost* host = p.floorIndex < 0 ? dm.localSave.globalHost : FloorAt(static_cast<size_t>(p.floorIndex)).host;
-            const FloorHostUpgrade* next = host->GetNextUpgrade();
-            std::vector<Floor*> floors = next != nullptr && next->targetFloors ? *next->targetFloors : std::vector<Floor*>{};
-            if (p.floorIndex >= 0) floors.push_back(&FloorAt(static_cast<size_t>(p.floorIndex)));
-            return floors;
-        }
-        Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
-        const int32_t global = dm.nextGlobalMilestone();
-        if (global != 0 && dm.GetLowestFloorLevelAfterLevelUp(floor, floor.owned + 1) >= global) {
-            return dm.localSave.floors;
-        }
-        std::vector<Floor*> floors{&floor};
-        if (const FloorUnlock* reached = floor.GetLatestUnlockOnLevel(floor.owned + 1);
-            reached != nullptr && reached->level == floor.owned + 1) {
-            floors.insert(floors.end(), reached->targetFloors.begin(), reached->targetFloors.end());
-        }
-        return floors;
-    }
-
-    double IncomeOf(const std::vector<Floor*>& floors) const {
-        double total = 0.0;
-        for (size_t i = 0; i < floors.size(); ++i) {
-            // A floor listed twice counts once.
-            if (std::find(floors.begin(), floors.begin() + static_cast<std::ptrdiff_t>(i), floors[i]) ==
-                floors.begin() + static_cast<std::ptrdiff_t>(i)) {
-                total += FloorIncome(*floors[i]);
+    void PlaySession(const SimSession& session) {
+        const auto steps = static_cast<int64_t>(std::llround((session.end - session.start) / static_cast<double>(options.fixedStep)));
+        const auto stepsPerWholeSecond = static_cast<int64_t>(std::llround(stepsPerSecond));
+        const int64_t stepsPerDay = stepsPerHour * 24;
+        waitStart = session.start;
+        for (int64_t step = 1; step <= steps; ++step) {
+            // Counted in whole steps so the clock does not drift with the 32-bit step.
+            now = session.start + static_cast<double>(step) / stepsPerSecond;
+            bot.Step(now);
+            ++activeSteps;
+            if (tutorialDone && tutorial.on) FinishTutorial();
+            TrackWait();
+            if (activeSteps % stepsPerWholeSecond == 0) EverySecond();
+            if (activeSteps % stepsPerHour == 0) result.renovationStars.emplace_back(now, dm.GetNextPrestigeRatings());
+            if (options.sessionsPerDay <= 0 && activeSteps % stepsPerDay == 0) {
+                sim.onDayEnded.Invoke(static_cast<int32_t>(activeSteps / stepsPerDay));
             }
         }
-        return total;
+        CloseGame(session);
     }
 
-    // The gain in income of one purchase, tried on the real records and undone. Only the floors it
-    // can change are recalculated, and their multipliers are put back afterwards.
-    double IncomeGain(const Purchase& p) {
-        if (!p.host && CrossesNoMilestone(FloorAt(static_cast<size_t>(p.floorIndex)))) {
-            const Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
-            return FloorIncome(floor) / floor.owned;
-        }
-        const std::vector<Floor*> affected = Affected(p);
-        const double before = IncomeOf(affected);
-        saved.clear();
-        for (const Floor* f : affected) saved.emplace_back(f->speedMultiplier, f->revenueMultiplier);
-        FloorHost* host = p.floorIndex < 0 ? dm.localSave.globalHost : FloorAt(static_cast<size_t>(p.floorIndex)).host;
-        Floor* floor = p.floorIndex < 0 ? nullptr : &FloorAt(static_cast<size_t>(p.floorIndex));
-        const bool wasWorking = host->working;
-        if (p.host) {
-            host->level += 1;
-            host->working = true;
-        } else {
-            floor->owned += 1;
-        }
-        for (Floor* f : affected) f->CalculateMultiplier();
-        const double after = IncomeOf(affected);
-        if (p.host) {
-            host->level -= 1;
-            host->working = wasWorking;
-        } else {
-            floor->owned -= 1;
-        }
-        for (size_t i = 0; i < affected.size(); ++i) {
-            affected[i]->speedMultiplier = saved[i].first;
-            affected[i]->revenueMultiplier = saved[i].second;
-        }
-        return after - before;
+    // The game is paused or closed: it saves, as the tower does on a pause or a quit.
+    void CloseGame(const SimSession& session) {
+        SyncClock();
+        dm.SaveLocalData();
+        CheckFigures();
+        sim.onSessionSaved.Invoke(session, dm, scratch.folder / "prefs.sqlite");
     }
 
-    std::vector<Purchase> Options() {
-        std::vector<Purchase> list;
-        for (size_t i = 0; i < dm.localSave.floors.size(); ++i) {
-            const Floor& floor = FloorAt(i);
-            list.push_back({static_cast<int32_t>(i), false, FloorCycle::PurchasePrice(floor, 1)});
-            if (floor.owned > 0 && floor.host != nullptr && floor.host->GetNextUpgrade() != nullptr) {
-                list.push_back({static_cast<int32_t>(i), true, floor.host->GetNextLevelUpPrice()});
-            }
-        }
-        const FloorHost* global = dm.localSave.globalHost;
-        if (dm.GetLowestFloorLevel() > 0 && global->GetNextUpgrade() != nullptr) {
-            list.push_back({-1, true, global->GetNextLevelUpPrice()});
-        }
-        return list;
-    }
-
-    // Picks the purchase that pays back its price soonest, counting the wait to afford it.
-    void Plan() {
-        target.reset();
-        double best = std::numeric_limits<double>::infinity();
-        const double income = std::max(TowerIncome(), 1e-9);
-        for (const Purchase& p : Options()) {
-            if (!std::isfinite(p.price)) continue;
-            const double gain = IncomeGain(p);
-            if (gain <= 0.0 && p.price > 0.0) continue;
-            const double wait = std::max(0.0, p.price - Money()) / income;
-            const double score = p.price <= 0.0 ? -1.0 : wait + p.price / gain;
-            if (score < best) {
-                best = score;
-                target = p;
-            }
+    void EverySecond() {
+        dm.StepPlayTime(1.0f);
+        CheckFigures();
+        if (tutorial.on || options.renovate == RenovatePolicy::Never) return;
+        if (Simulator::RenovationWorthIt(options.renovate, dm.GetNextPrestigeRatings(), dm.localSave.currentRatings)) {
+            Renovate();
         }
     }
 
-    void BuyWhileAffordable() {
-        while (target && target->price <= Money()) {
-            Execute(*target);
-            Plan();
+    // The tutorial's path, as its steps wait for purchases: the first floor at its level, then a
+    // purchase on each of its floors in turn (a floor the tower lacks is passed over). The bot plays
+    // as it likes meanwhile, as the tutorial lets a player; at the path's end comes the tutorial's
+    // renovation, after which the tutorial is over.
+    void StartTutorial() {
+        if (!tutorial.on) return;
+        tutorialListener = bot.onLevelBought.Connect([this](int32_t order) { AdvanceTutorial(order); });
+        AdvanceTutorial(0);
+    }
+
+    void AdvanceTutorial(int32_t boughtOrder) {
+        if (tutorialStage == 0) {
+            const Floor* first = bot.FloorOfOrder(1);
+            if (first != nullptr && first->owned < kTutorialFirstFloorLevel) return;
+            tutorialStage = 1;
+            boughtOrder = 0; // the purchase that reached the level is not the next floor's
+        }
+        while (tutorialStage <= std::size(kTutorialFloors)) {
+            const int32_t waitedFor = kTutorialFloors[tutorialStage - 1];
+            if (bot.FloorOfOrder(waitedFor) != nullptr && boughtOrder != waitedFor) return;
+            ++tutorialStage;
+            boughtOrder = 0;
+        }
+        tutorialDone = true;
+    }
+
+    void FinishTutorial() {
+        Renovate();
+        tutorial.on = false;
+        bot.onLevelBought.Disconnect(tutorialListener);
+    }
+
+    // The plain confirm, through the game's renovation rule.
+    void Renovate() {
+        SyncClock();
+        const double before = dm.localSave.currentRatings;
+        Renovation::Renovate(dm, options.plainBonusMultiplier);
+        result.renovations.push_back({now, before, dm.localSave.currentRatings});
+        RecordRatingRows();
+        bot.AfterLoad();
+        CheckFigures();
+    }
+
+    void RecordRatingRows() {
+        const auto& rows = dm.ratingUpgradesData.rows;
+        rowsSeen.resize(rows.size(), false);
+        for (size_t i = 0; i < rows.size() && i < rowsSeen.size(); ++i) {
+            if (rowsSeen[i] || rows[i].milestone > dm.localSave.currentRatings) continue;
+            rowsSeen[i] = true;
+            result.ratingRows.push_back({rows[i].milestone, now});
         }
     }
 
-    void Execute(const Purchase& p) {
-        if (p.floorIndex < 0) {
-            FloorCycle::HireGlobalHost(*dm.localSave.globalHost);
-            Note("global host to level " + std::to_string(dm.localSave.globalHost->level));
+    void TrackWait() {
+        result.maxMoney = std::max(result.maxMoney, bot.Money());
+        if (bot.CanAffordSomething()) {
+            waitStart = now;
             return;
         }
-        Floor& floor = FloorAt(static_cast<size_t>(p.floorIndex));
-        bool& floorIdle = floorStates[static_cast<size_t>(p.floorIndex)].idle;
-        if (p.host) {
-            FloorCycle::HireHost(floor, floorIdle);
-            Note("floor " + std::to_string(floor.order) + " host to level " + std::to_string(floor.host->level));
-            return;
-        }
-        FloorCycle::BuyLevels(floor, floorIdle, 1);
-        if (floor.owned == 1) {
-            result.firstPurchaseOfFloor[floor.order] = now;
-            Note("floor " + std::to_string(floor.order) + " opened");
+        if (now - waitStart > result.longestActiveWaitSeconds) {
+            result.longestActiveWaitSeconds = now - waitStart;
+            result.longestActiveWaitDay = DayOf(waitStart);
         }
     }
 
-    void Note(const std::string& what) {
-        result.timeline.push_back({now, what + " (" + NotationExtension::LUMOTowerFormat(Money()) + " left)"});
+    // The first figure out of range is kept; the run goes on, as the game would.
+    void CheckFigures() {
+        if (!result.fault.empty()) return;
+        bool finite = true;
+        const std::string fault = FigureFault(dm, finite);
+        if (fault.empty()) return;
+        result.finite = finite;
+        result.fault = fault + " at second " + std::to_string(static_cast<int64_t>(now));
     }
+
+    void SyncClock() { clock.Set(kSimulationStart + static_cast<int64_t>(std::floor(now + 1e-6))); }
 
     SimOptions options;
+    Simulator& sim;
     ManualClock clock;
-    std::mt19937_64 random;
     ScratchStore scratch;
     DataManager dm;
-    struct FloorState {
-        bool idle = true;       // waits for a tap
-        double idleSince = 0.0; // when it stopped
-        double tapDelay = 0.0;  // the bot's reaction time to that stop
-    };
-    std::vector<FloorState> floorStates; // per floor, in tower order
-    std::optional<Purchase> target; // what the bot saves up for
-    std::vector<std::pair<float, double>> saved; // multipliers put aside while a purchase is tried
-    bool tapping = true;
-    double now = 0.0;
+    SimTutorial tutorial;
+    SimBot bot;
+    size_t tutorialStage = 0;     // 0: the first floor's level; k: waits for a purchase on the k-th tutorial floor
+    bool tutorialDone = false;    // the path is walked; its renovation comes next
+    uint32_t tutorialListener = 0;
+    std::vector<bool> rowsSeen;   // per rating row: its unlock is recorded
+    int64_t stepsPerHour = 0;
+    double stepsPerSecond = 0.0;
+    int64_t activeSteps = 0;      // fixed steps of play so far, every session counted
+    double waitStart = 0.0;       // when the current stretch with nothing affordable began
+    double now = 0.0;             // calendar seconds from the start
     SimResult result;
 };
 
@@ -268,11 +267,21 @@ private:
 
 Simulator::Simulator(const GameData& gameData, SimOptions simOptions) : game(gameData), options(std::move(simOptions)) {}
 
-SimResult Simulator::Run() { return SimRun(game, options).Run(); }
+SimResult Simulator::Run() { return SimRun(game, options, *this).Run(); }
 
 const std::vector<std::string>& Simulator::Strategies() {
     static const std::vector<std::string> names{"default", "no-taps"};
     return names;
+}
+
+bool Simulator::RenovationWorthIt(RenovatePolicy policy, double upcoming, double held) {
+    if (!(std::floor(upcoming) >= 1.0)) return false;
+    switch (policy) {
+    case RenovatePolicy::Never: return false;
+    case RenovatePolicy::Forecast: return upcoming >= held * 0.5;
+    case RenovatePolicy::Double: return upcoming >= held;
+    }
+    return false;
 }
 
 } // namespace lumo

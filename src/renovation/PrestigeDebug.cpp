@@ -2,6 +2,7 @@
 
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
+#include "economy/Renovation.h"
 #include "notation/NotationExtension.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
@@ -37,9 +38,7 @@ void PrestigeDebug::Prestige(float bonusMultiplier) {
         Log::Warning("PrestigeDebug: no game state service; nothing was renovated");
         return;
     }
-    dm->Prestige(bonusMultiplier);
-    // The reload rebuilds the model (and the stars' share of the revenue) for the new star count.
-    dm->LoadLocalData();
+    Renovation::Renovate(*dm, bonusMultiplier);
     onRenovated();
     if (towerManager != nullptr) {
         towerManager->LoadGame();
