@@ -12,23 +12,7 @@
 namespace lumo {
 namespace {
 
-// Another program's connection on the same file, holding the write lock while it lives.
-class LockHolder {
-public:
-    explicit LockHolder(const std::filesystem::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~LockHolder() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    sqlite3* db = nullptr;
-};
+using test::LockHolder;
 
 enum class Fault { DiskFull, LockHeld };
 

@@ -17,6 +17,8 @@
 namespace lumo {
 namespace {
 
+using test::LockHolder;
+
 constexpr const char* kFailing = "play/childPopUp/saveFailing";
 constexpr const char* kSavedAgain = "play/childPopUp/savedAgain";
 constexpr const char* kQuestion = "play/childPopUp/quitUnsaved";
@@ -24,23 +26,6 @@ constexpr const char* kQuestion = "play/childPopUp/quitUnsaved";
 enum class Fault { DiskFull, LockHeld };
 enum class Save { Autosave, Pause, Quit };
 
-// Another program holding the store's write lock while it lives.
-class LockHolder {
-public:
-    explicit LockHolder(const std::filesystem::path& file) {
-        EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-        EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    }
-    ~LockHolder() {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-    LockHolder(const LockHolder&) = delete;
-    LockHolder& operator=(const LockHolder&) = delete;
-
-private:
-    sqlite3* db = nullptr;
-};
 
 class PlaySaveFailureTest : public ::testing::Test {
 protected:

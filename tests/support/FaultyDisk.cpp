@@ -1,5 +1,6 @@
 #include "support/FaultyDisk.h"
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <atomic>
@@ -117,5 +118,15 @@ FaultyDisk::~FaultyDisk() {
 void FaultyDisk::SetFull(bool full) { diskFull = full; }
 bool FaultyDisk::full() const { return diskFull; }
 int FaultyDisk::sleeps() const { return sleepCount; }
+
+LockHolder::LockHolder(const std::filesystem::path& file) {
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+LockHolder::~LockHolder() {
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
 
 } // namespace lumo::test

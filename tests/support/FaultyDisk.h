@@ -1,5 +1,7 @@
 #pragma once
+#include <filesystem>
 
+struct sqlite3;
 struct sqlite3_vfs;
 
 namespace lumo::test {
@@ -22,6 +24,18 @@ public:
 
 private:
     sqlite3_vfs* vfs = nullptr; // ours, registered as the default; null when it could not be
+};
+
+// Another program's connection on a store file, holding its write lock while it lives.
+class LockHolder {
+public:
+    explicit LockHolder(const std::filesystem::path& file);
+    ~LockHolder();
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    sqlite3* db = nullptr;
 };
 
 } // namespace lumo::test
