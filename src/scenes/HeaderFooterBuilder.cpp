@@ -33,8 +33,8 @@ constexpr Vector2 kWheelAt{296.0f, -52.0f};
 constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
 // The time left runs across the button's lower half, above the header's lower edge (75 below its
 // centre), not on the tower beneath.
-constexpr Vector2 kClockAt{0.0f, -10.0f};
-constexpr Vector2 kClockSize{96.0f, 24.0f};
+constexpr Vector2 kClockAt{0.0f, -9.0f};
+constexpr Vector2 kClockSize{96.0f, 28.0f};
 
 // The footer's row: three tabs 80 apart, their centres at x -210, 10 and 230 from the footer's
 // centre (the row sits 10 right of centre, over the art's wells), 100 below its top edge.

@@ -306,15 +306,15 @@ RenovationConfirm RenovationBuilder::BuildConfirm(SceneObject& panel, const Reno
     // Plum on the gold banner of the art.
     OnPanel(Text(confirm, "title", {0.0f, 268.0f}, {480.0f, 56.0f}, "RENOVASI SEKARANG?", 34.0f, kPlum));
     // Each caption heads its own row of the art, its figure below it in the same row.
-    OnPanel(Text(confirm, "profitCaption", {0.0f, kProfitRowY + 40.0f}, {460.0f, 32.0f}, "Kecepatan profit", 24.0f,
+    OnPanel(Text(confirm, "profitCaption", {0.0f, kProfitRowY + 42.0f}, {460.0f, 34.0f}, "Kecepatan profit", 24.0f,
                  kPlum, false));
     Label* profitSpeed =
-        Text(confirm, "profitSpeed", {0.0f, kProfitRowY - 16.0f}, {440.0f, 76.0f}, "", 60.0f, kWarmWhite);
+        Text(confirm, "profitSpeed", {0.0f, kProfitRowY - 18.0f}, {440.0f, 84.0f}, "", 60.0f, kWarmWhite);
     profitSpeed->shadowColor = kInk;
-    OnPanel(Text(confirm, "upcomingCaption", {0.0f, kRatingRowY + 40.0f}, {460.0f, 32.0f}, "Rating yang kamu dapat",
+    OnPanel(Text(confirm, "upcomingCaption", {0.0f, kRatingRowY + 42.0f}, {460.0f, 34.0f}, "Rating yang kamu dapat",
                  24.0f, kPlum, false));
     Label* upcoming =
-        Text(confirm, "upcomingRating", {0.0f, kRatingRowY - 14.0f}, {460.0f, 60.0f}, "", 44.0f, kWarmWhite);
+        Text(confirm, "upcomingRating", {0.0f, kRatingRowY - 16.0f}, {460.0f, 64.0f}, "", 44.0f, kWarmWhite);
     upcoming->SetSpriteFolder("art/ui/sprites");
     upcoming->shadowColor = kInk;
 
