@@ -187,5 +187,24 @@ TEST_F(PlayLayoutTest, EverySliceReadsTheSameWayFromTheRimWithItsTextClearOfItsP
     }
 }
 
+// What a drone's tap won rises on a plate of its own over the floors, drawn after (over) the
+// banknotes the same tap showers.
+TEST_F(PlayLayoutTest, ADronesRewardRisesOnItsPlateOverItsShower) {
+    const SceneObject& layer = At("play/particles");
+    const auto order = [&layer](const std::string& name) {
+        const auto& children = layer.children();
+        const auto found = std::find_if(children.begin(), children.end(),
+                                        [&name](const auto& child) { return child->name() == name; });
+        return found == children.end() ? -1 : static_cast<int>(found - children.begin());
+    };
+    ASSERT_GE(order("coins"), 0);
+    EXPECT_GT(order("rewardMoney"), order("coins"));
+    EXPECT_GT(order("rewardDiamond"), order("coins"));
+    const Image* plate = At("play/particles/rewardMoney").GetComponent<Image>();
+    ASSERT_NE(plate, nullptr) << "the amount has no plate";
+    EXPECT_FALSE(plate->sprite().empty());
+    EXPECT_TRUE(Inside(WorldBox(At("play/particles/rewardMoney/main")), WorldBox(At("play/particles/rewardMoney"))));
+}
+
 } // namespace
 } // namespace lumo
