@@ -302,13 +302,15 @@ void DroneManager::ShowMoneyReward(double amount) {
     Log::Info("Show Money Reward = " + Number(amount) + " drone ads reward = " + Number(droneMoneyRewardAds));
     if (rewardMoneyText != nullptr) {
         rewardMoneyText->SetDisplay(amount, false);
-        std::vector<Label*> labels;
+        std::vector<Graphic*> faded;
+        // The plate under the amount, when the scene gave it one, fades with it.
+        if (Image* plate = rewardMoneyText->object().GetComponent<Image>()) faded.push_back(plate);
         if (Label* main = rewardMoneyText->mainText) {
             main->SetText("+" + main->text());
-            labels.push_back(main);
+            faded.push_back(main);
         }
-        if (rewardMoneyText->notationText != nullptr) labels.push_back(rewardMoneyText->notationText);
-        FloatRewardText(rewardMoneyText->object(), labels, false);
+        if (rewardMoneyText->notationText != nullptr) faded.push_back(rewardMoneyText->notationText);
+        FloatRewardText(rewardMoneyText->object(), faded, false);
     }
     if (particleScript != nullptr) {
         const float length = static_cast<float>(selectedDrone + 1) * kShowerSecondsPerKind;
@@ -342,11 +344,11 @@ void DroneManager::ShowDiamondReward(int32_t count) {
     if (diamondManager != nullptr) diamondManager->UpdateDisplay();
 }
 
-void DroneManager::FloatRewardText(SceneObject& text, std::vector<Label*> labels, bool hideOnFade) {
+void DroneManager::FloatRewardText(SceneObject& text, std::vector<Graphic*> labels, bool hideOnFade) {
     SceneTweens::Kill(text);
-    for (Label* label : labels) SceneTweens::Kill(label->object());
+    for (Graphic* label : labels) SceneTweens::Kill(label->object());
     text.SetPosition(CarrierPosition());
-    for (Label* label : labels) label->SetAlpha(1.0f);
+    for (Graphic* label : labels) label->SetAlpha(1.0f);
     text.SetActive(true);
     Engine* runtime = engine();
     if (runtime == nullptr) return;
@@ -359,7 +361,7 @@ void DroneManager::FloatRewardText(SceneObject& text, std::vector<Label*> labels
     TweenHandle rise = SceneTweens::MoveY(text, kRiseHeight, kRiseSeconds);
     rise.SetRelative().SetEase(Ease::Linear).SetDelay(kRiseDelay).SetUpdate(true);
     if (!hideOnFade) rise.OnComplete([t] { t->SetActive(false); });
-    for (Label* label : labels) {
+    for (Graphic* label : labels) {
         TweenHandle fade = UiTweens::Fade(*label, 0.0f, kFadeSeconds);
         fade.SetDelay(kFadeDelay).SetUpdate(true);
         if (hideOnFade) fade.OnComplete([t] { t->SetActive(false); });

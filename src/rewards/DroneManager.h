@@ -16,6 +16,7 @@ namespace lumo {
 class CurrencyDisplay;
 class DeviceStatus;
 class DiamondManager;
+class Graphic;
 class Label;
 class ParticleScript;
 class PopUpItem;
@@ -140,7 +141,7 @@ private:
     bool CanShowAd() const;
     void EndFlight(SceneObject& carrier);
     void CreditMoney(double amount);
-    void FloatRewardText(SceneObject& text, std::vector<Label*> labels, bool hideOnFade);
+    void FloatRewardText(SceneObject& text, std::vector<Graphic*> labels, bool hideOnFade);
     Routine ClaimAdsRewardRoutine();
     Vector3 CarrierPosition() const;
     Vector3 CarrierLocalPosition() const;

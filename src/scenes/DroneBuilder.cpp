@@ -29,6 +29,7 @@ using namespace palette;
 constexpr int kDroneKinds = 5;
 constexpr Vector2 kDroneSize{160.0f, 100.0f};
 constexpr Vector2 kDronePanelSize{560.0f, 640.0f};
+constexpr Vector2 kRewardPlateSize{360.0f, 64.0f};
 
 // The rotors blur by squashing across and back, many times a second.
 void SpinRotor(SceneObject& rotor) {
@@ -109,15 +110,17 @@ void WireOffer(const DroneInputs& in, DroneManager& drone) {
 } // namespace
 
 // The drones fly over the tower band but under the header and the pop-up stacks (the layers put
-// their layer there).
-DroneScreens DroneBuilder::Build(SceneObject& dronesLayer, PopUpManager& globalPopUp) {
+// their layer there). What a tap won goes on `rewardsLayer`, over the banknotes it showers.
+DroneScreens DroneBuilder::Build(SceneObject& dronesLayer, SceneObject& rewardsLayer, PopUpManager& globalPopUp) {
     std::vector<DroneFlight> drones;
     for (int kind = 0; kind < kDroneKinds; ++kind) drones.push_back(MakeDrone(dronesLayer, kind));
-    // What a tap won floats up from the drone.
-    SceneObject* money = MakeRectObject(dronesLayer, "rewardMoney", {}, {360.0f, 60.0f});
-    CurrencyDisplay* moneyText = widgets::Money(*money, 40.0f, kGold);
+    // What a tap won floats up from the drone, on a dark plate of its own: it rises over the
+    // floors' bright panels.
+    SceneObject* money = MakeRectObject(rewardsLayer, "rewardMoney", {}, kRewardPlateSize);
+    AddImage(*money, "art/rewards/reward-plate.svg")->raycastTarget = false;
+    CurrencyDisplay* moneyText = widgets::Money(*money, 40.0f, kGold, Padding{24.0f, 24.0f, 0.0f, 0.0f});
     money->SetActive(false);
-    Label* diamondText = Text(dronesLayer, "rewardDiamond", {}, {240.0f, 60.0f}, "", 40.0f, kWarmWhite);
+    Label* diamondText = Text(rewardsLayer, "rewardDiamond", {}, {240.0f, 60.0f}, "", 40.0f, kWarmWhite);
     diamondText->SetSpriteFolder("art/ui/sprites");
     diamondText->object().SetActive(false);
     SceneObject* stars = MakeRectObject(dronesLayer, "stars", {}, {10.0f, 10.0f});

@@ -58,7 +58,7 @@ struct DroneInputs {
 // the drone's controller on its layer (always shown: the schedule runs under every screen).
 class DroneBuilder {
 public:
-    static DroneScreens Build(SceneObject& dronesLayer, PopUpManager& globalPopUp);
+    static DroneScreens Build(SceneObject& dronesLayer, SceneObject& rewardsLayer, PopUpManager& globalPopUp);
     static DroneManager& Wire(const DroneInputs& in);
 };
 

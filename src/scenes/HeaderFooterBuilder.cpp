@@ -31,6 +31,10 @@ constexpr Vector2 kBuyAmountSize{118.0f, 50.0f};
 constexpr Vector2 kBoostAt{196.0f, -52.0f};
 constexpr Vector2 kWheelAt{296.0f, -52.0f};
 constexpr Vector2 kRoundButtonSize{84.0f, 84.0f};
+// The time left runs across the button's lower half, above the header's lower edge (75 below its
+// centre), not on the tower beneath.
+constexpr Vector2 kClockAt{0.0f, -9.0f};
+constexpr Vector2 kClockSize{96.0f, 28.0f};
 
 // The footer's row: three tabs 80 apart, their centres at x -210, 10 and 230 from the footer's
 // centre (the row sits 10 right of centre, over the art's wells), 100 below its top edge.
@@ -41,8 +45,8 @@ static_assert(HeaderFooterBuilder::kTabFromTop - kTabSize.y / 2.0f > 0.0f, "the 
 static_assert(FooterButtonsManager::kRaisedY == -(HeaderFooterBuilder::kTabFromTop - HeaderFooterBuilder::kTabLift),
               "a raised tab lifts by kTabLift");
 
-// A round reward button with the time left across its foot; the label is switched on while its
-// timer runs.
+// A round reward button with the time left across its lower half; the label is switched on while
+// its timer runs.
 struct RoundButton {
     Button& button;
     Label& overlay;
@@ -50,7 +54,7 @@ struct RoundButton {
 
 RoundButton MakeRoundButton(SceneObject& header, std::string name, Vector2 at, const std::string& icon) {
     Button* button = MakeButton(header, std::move(name), at, kRoundButtonSize, icon);
-    SceneObject* text = MakeRectObject(button->object(), "durationOverlay", {0.0f, -34.0f}, {110.0f, 28.0f});
+    SceneObject* text = MakeRectObject(button->object(), "durationOverlay", kClockAt, kClockSize);
     Label* overlay = AddLabel(*text, "", 20.0f, palette::kWarmWhite);
     overlay->SetBold(true);
     overlay->SetWordWrap(false);

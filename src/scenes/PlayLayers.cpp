@@ -51,8 +51,9 @@ PlayLayers PlayLayers::Make(SceneObject& root) {
     SceneObject& globalPopUp = StackLayer(root, "globalPopUp");
     SceneObject& phoneUIPopUp = StackLayer(root, "phoneUIPopUp");
     SceneObject& welcomePopUp = StackLayer(root, "welcomePopUp");
-    SceneObject& childPopUp = StackLayer(root, "childPopUp");
+    // Coin streams fly over the panels but under the notices, whose texts they would otherwise hide.
     SceneObject& particles = *MakeStretchedObject(root, "particles");
+    SceneObject& childPopUp = StackLayer(root, "childPopUp");
     SceneObject& renovation = *MakeStretchedObject(root, "renovation");
     renovation.SetActive(false);
     SceneObject& tutorial = TutorialBuilder::MakeLayer(root);

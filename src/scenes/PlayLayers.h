@@ -27,7 +27,7 @@ struct PlayLayers {
     SceneObject& phoneUIPopUp;
     SceneObject& welcomePopUp;   // the welcome back's own stack, under the child stack's notices
     SceneObject& childPopUp;
-    SceneObject& particles;      // coin showers, over every screen
+    SceneObject& particles;      // coin showers, over every screen but the notices
     SceneObject& renovation;     // the renovation scene, over the stacks
     SceneObject& tutorial;       // empty and hidden until the tutorial fills it
     SceneObject& debug;          // empty and hidden until the developer panel fills it; stays on top

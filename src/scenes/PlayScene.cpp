@@ -78,10 +78,12 @@ void BuildRewards(PlayAreas& a, const PlayServices& play) {
     a.shop.emplace(ShopBoostBuilder::BuildShop(stacks.footerTab, data.rewards ? &*data.rewards : nullptr));
     a.boost.emplace(ShopBoostBuilder::BuildBoost(stacks.global));
     a.wheel.emplace(WheelBuilder::Build(stacks.global));
-    a.drones.emplace(DroneBuilder::Build(a.layers->drones, stacks.global));
+    // The showers first: a drone's reward text goes on the particle layer after them, over its own
+    // banknotes.
+    a.showers.emplace(CoinShowerBuilder::Build(a.layers->particles));
+    a.drones.emplace(DroneBuilder::Build(a.layers->drones, a.layers->particles, stacks.global));
     a.welcome.emplace(WelcomeBackBuilder::Build(stacks.welcome));
     a.notices.emplace(NoticesBuilder::Build(stacks.child));
-    a.showers.emplace(CoinShowerBuilder::Build(a.layers->particles));
 }
 
 // The first floor's controls, the footer's and the header's, the shop, the boost and the renovation

@@ -54,6 +54,9 @@ constexpr float kSummaryY = -414.0f;
 // A faint plum box sets the run summary apart from the note above it.
 constexpr Color kSummaryBox{0.314f, 0.267f, 0.353f, 0.08f};
 constexpr Vector2 kConfirmSize{600.0f, 640.0f};
+// The centres of the confirmation art's two rows (each 496 x 120) from the panel's centre.
+constexpr float kProfitRowY = 110.0f;
+constexpr float kRatingRowY = -30.0f;
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
 
 constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy amount and the reward buttons
@@ -302,12 +305,16 @@ RenovationConfirm RenovationBuilder::BuildConfirm(SceneObject& panel, const Reno
     AddImage(*MakeRectObject(confirm, "frame", {}, kConfirmSize), "art/renovation/confirm-panel.svg");
     // Plum on the gold banner of the art.
     OnPanel(Text(confirm, "title", {0.0f, 268.0f}, {480.0f, 56.0f}, "RENOVASI SEKARANG?", 34.0f, kPlum));
-    OnPanel(Text(confirm, "profitCaption", {0.0f, 182.0f}, {500.0f, 40.0f}, "Kecepatan profit", 28.0f, kPlum, false));
-    Label* profitSpeed = Text(confirm, "profitSpeed", {0.0f, 112.0f}, {400.0f, 90.0f}, "", 72.0f, kWarmWhite);
+    // Each caption heads its own row of the art, its figure below it in the same row.
+    OnPanel(Text(confirm, "profitCaption", {0.0f, kProfitRowY + 42.0f}, {460.0f, 34.0f}, "Kecepatan profit", 24.0f,
+                 kPlum, false));
+    Label* profitSpeed =
+        Text(confirm, "profitSpeed", {0.0f, kProfitRowY - 18.0f}, {440.0f, 84.0f}, "", 60.0f, kWarmWhite);
     profitSpeed->shadowColor = kInk;
-    OnPanel(Text(confirm, "upcomingCaption", {0.0f, 32.0f}, {500.0f, 36.0f}, "Rating yang kamu dapat", 26.0f, kPlum,
-                 false));
-    Label* upcoming = Text(confirm, "upcomingRating", {0.0f, -22.0f}, {500.0f, 60.0f}, "", 44.0f, kWarmWhite);
+    OnPanel(Text(confirm, "upcomingCaption", {0.0f, kRatingRowY + 42.0f}, {460.0f, 34.0f}, "Rating yang kamu dapat",
+                 24.0f, kPlum, false));
+    Label* upcoming =
+        Text(confirm, "upcomingRating", {0.0f, kRatingRowY - 16.0f}, {460.0f, 64.0f}, "", 44.0f, kWarmWhite);
     upcoming->SetSpriteFolder("art/ui/sprites");
     upcoming->shadowColor = kInk;
 

@@ -45,6 +45,14 @@ constexpr float kProfitRowY = 165.0f;
 constexpr float kMultiplierRowY = -205.0f;
 
 constexpr Vector2 kBoostSize{560.0f, 660.0f};
+// The timer's track art is 300 x 24 with its dark well at x 3.5..295.5, y 3.5..18.5.
+constexpr Vector2 kTimerBarSize{300.0f, 24.0f};
+constexpr Padding kTimerWell{3.5f, 4.5f, 3.5f, 5.5f};
+// The advertisement button's art (240 x 88) drawn at 300 x 110: its play mark ends 65 left of the
+// centre; the caption starts 10 right of it and keeps 12 from the right end.
+constexpr Vector2 kWatchSize{300.0f, 110.0f};
+constexpr Vector2 kWatchCaptionAt{39.0f, 4.0f};
+constexpr Vector2 kWatchCaptionSize{182.0f, 80.0f};
 
 // The centre of card `index` of `count` in a row, the row centred on the panel.
 float CardX(size_t index, size_t count) {
@@ -211,9 +219,10 @@ BoostPanel ShopBoostBuilder::BuildBoost(PopUpManager& globalPopUp) {
     Button* close = MakeButton(panel, "close", {236.0f, 290.0f}, {72.0f, 72.0f}, "art/ui/close.svg");
     Image* icon = widgets::PictureImage(panel, "icon", {0.0f, 160.0f}, {120.0f, 120.0f}, "art/rewards/boost-x3.svg");
     Label* body = OnPanel(Text(panel, "body", {0.0f, 62.0f}, {480.0f, 50.0f}, "", 34.0f, kPlum));
-    SceneObject* timerBar = MakeRectObject(panel, "timerBar", {0.0f, 5.0f}, {300.0f, 24.0f});
-    AddImage(*timerBar, "art/ui/bar-back.svg")->raycastTarget = false;
-    Image* fill = AddImage(*MakeStretchedObject(*timerBar, "fill"), "art/rewards/timer-bar.svg");
+    // The gold-rimmed track, and the lit fill laid into its dark well.
+    SceneObject* timerBar = MakeRectObject(panel, "timerBar", {0.0f, 5.0f}, kTimerBarSize);
+    AddImage(*timerBar, "art/rewards/timer-bar.svg")->raycastTarget = false;
+    Image* fill = AddImage(*MakeStretchedObject(*timerBar, "fill", kTimerWell), "art/rewards/timer-fill.svg");
     fill->type = ImageType::Filled;
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillOrigin = FillOrigin::Left;
@@ -221,8 +230,10 @@ BoostPanel ShopBoostBuilder::BuildBoost(PopUpManager& globalPopUp) {
     Label* timerText = OnPanel(Text(panel, "timerText", {0.0f, -35.0f}, {300.0f, 40.0f}, "", 28.0f, kCoral));
     Label* info = OnPanel(Text(panel, "info", {0.0f, -95.0f}, {470.0f, 70.0f}, "", 24.0f, kPlum, false));
     info->SetWordWrap(true);
-    Button* watch = MakeButton(panel, "watch", {0.0f, -210.0f}, {300.0f, 110.0f}, "art/ui/button-ad.svg");
-    Label* caption = Text(watch->object(), "label", {30.0f, 4.0f}, {210.0f, 60.0f}, "", 30.0f, kWarmWhite);
+    Button* watch = MakeButton(panel, "watch", {0.0f, -210.0f}, kWatchSize, "art/ui/button-ad.svg");
+    // The caption takes what is right of the button's play mark, on two lines when it needs them.
+    Label* caption = Text(watch->object(), "label", kWatchCaptionAt, kWatchCaptionSize, "", 28.0f, kWarmWhite);
+    caption->SetWordWrap(true);
     return BoostPanel{item, *close, *icon, *body, *timerBar, *fill, *timerText, *info, *watch, *caption};
 }
 

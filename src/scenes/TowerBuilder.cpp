@@ -47,6 +47,7 @@ SceneObject* Band(SceneObject& tower, std::string name, float height) {
 // Positions inside the roof (from its centre, y up), measured on the roof art: the host's mat is
 // centred 230 units below the roof's top edge, the railing stands on the roof's floor.
 constexpr Vector2 kRoofHostAt{0.0f, -100.0f};
+constexpr Vector2 kRoofHostSize{120.0f, 10.0f}; // the figure stands on the rect's centre line
 constexpr Vector2 kRoofHireAt{165.0f, -59.0f};
 constexpr Vector2 kRoofSignAt{0.0f, 57.0f};
 constexpr Vector2 kLobbySignAt{-233.0f, -36.0f}; // the board left of the entrance
@@ -64,11 +65,12 @@ void Breathe(SceneObject& sign, float scale, float seconds) {
     preset->loopType = LoopType::Yoyo;
 }
 
-// The global host stands on the mat, at the skin's host height; it strolls within the stage.
+// The global host stands on the mat, at the skin's host height; it strolls within the stage. Its
+// place is a rect's, measured from the roof's centre like the stage's: the roof's own origin is
+// its top edge, so a bare position would stand the host up on the sign.
 FigureAnimationController& RoofHost(SceneObject& roof, StudioFigures& figures) {
     SceneObject* stage = MakeRectObject(roof, "stage", kRoofHostAt, {300.0f, 10.0f});
-    SceneObject* host = roof.AddChild("host");
-    host->SetLocalPosition({kRoofHostAt.x, kRoofHostAt.y, 0.0f});
+    SceneObject* host = MakeRectObject(roof, "host", kRoofHostAt, kRoofHostSize);
     auto* figure = host->AddComponent<SkeletonFigure>();
     figure->SetData(figures.Data());
     figure->SetSkin("host-0");

@@ -30,6 +30,12 @@ using namespace palette;
 constexpr Vector2 kWelcomeSize{620.0f, 820.0f};
 constexpr Vector2 kOfferSize{330.0f, 100.0f};
 constexpr Vector2 kMultiplySize{560.0f, 560.0f};
+// The panel art's night window ends 86 above the panel's centre; its dark money well runs from 58
+// above to 62 below it (568 wide).
+constexpr Vector2 kAwayAt{0.0f, 142.0f};
+constexpr Vector2 kTimeAt{0.0f, 108.0f};
+constexpr Vector2 kMoneyWellAt{0.0f, -2.0f};
+constexpr Vector2 kMoneySize{520.0f, 76.0f};
 
 struct MultiplyPanel {
     PopUpItem& panel;
@@ -55,16 +61,17 @@ MultiplyPanel MakeMultiplyPanel(PopUpManager& welcomePopUp) {
 
 } // namespace
 
-// On the panel's art: the title on its banner, the amount across the foot of the night picture,
-// the time away in the dark box below it, then the three offers on the light card.
+// On the panel's art: the title on its banner, the time away across the foot of the night
+// picture, the amount inside the dark money well below it, then the three offers on the light
+// card.
 WelcomePanels WelcomeBackBuilder::Build(PopUpManager& welcomePopUp) {
     SceneObject* panel = MakeRectObject(welcomePopUp.Layer(), "welcomePanel", {}, kWelcomeSize);
     AddImage(*panel, "art/rewards/welcome-panel.svg");
     Text(*panel, "title", {0.0f, 344.0f}, {540.0f, 60.0f}, "SELAMAT DATANG!", 40.0f, kGold);
-    SceneObject* money = MakeRectObject(*panel, "money", {0.0f, 95.0f}, {540.0f, 76.0f});
+    Text(*panel, "away", kAwayAt, {500.0f, 34.0f}, "Kamu pergi selama", 22.0f, kWarmWhite, false);
+    Label* time = Text(*panel, "time", kTimeAt, {500.0f, 44.0f}, "", 30.0f, kWarmWhite);
+    SceneObject* money = MakeRectObject(*panel, "money", kMoneyWellAt, kMoneySize);
     CurrencyDisplay* amount = Money(*money, 56.0f, kGold);
-    Text(*panel, "away", {0.0f, 24.0f}, {500.0f, 34.0f}, "Kamu pergi selama", 22.0f, kWarmWhite, false);
-    Label* time = Text(*panel, "time", {0.0f, -14.0f}, {500.0f, 44.0f}, "", 30.0f, kWarmWhite);
 
     // x2 for diamonds: the price on the first line, the doubled amount below.
     Button* x2 = MakeButton(*panel, "x2", {0.0f, -110.0f}, kOfferSize, "art/ui/button-gold.svg");

@@ -42,8 +42,13 @@ constexpr float kPinSize = 16.0f;
 // the 7.2 degrees the wheel turns in a fixed step at full speed, so no pin slips past unheard.
 constexpr float kPinCollider = 11.0f;
 constexpr float kTipCollider = 12.0f;
-constexpr float kIconRadius = 196.0f;    // slice pictures near the rim, their prize texts nearer the hub
-constexpr float kValueRadius = 118.0f;
+// Along each slice's middle, from the rim in: the picture, a gap, then the prize text on up to two
+// lines ("3X" over "4 Jam"), clear of the hub.
+constexpr float kIconRadius = 196.0f;
+constexpr float kIconSize = 58.0f;
+constexpr Vector2 kValueSize{84.0f, 60.0f};
+constexpr float kValueGap = 12.0f;       // between the picture's inner edge and the text's outer edge
+constexpr float kValueRadius = kIconRadius - kIconSize / 2.0f - kValueGap - kValueSize.y / 2.0f;
 constexpr int kSliceCount = 8;
 constexpr float kSliceDegrees = 360.0f / kSliceCount;
 constexpr Vector2 kButtonsAt{0.0f, -340.0f};
@@ -77,16 +82,18 @@ Rigidbody2D& AddWheelBody(SceneObject& wheel) {
     return *body;
 }
 
-// The picture stands upright on the slice's middle near the rim; the prize text runs along the
-// middle from the hub outwards, where a slice has room for "3X 2 Jam".
+// Picture and prize text both stand with their tops to the rim, so every slice reads the same way
+// from outside in, whichever half of the wheel it is on; the text sits nearer the hub than the
+// picture, with a gap between them.
 WheelSlice MakeSlice(SceneObject& wheel, int id) {
     const float degrees = SliceCentreDegrees(id);
     SceneObject* slice = MakeRectObject(wheel, "slice-" + std::to_string(id), {}, {kWheelSize, kWheelSize});
-    Image* icon = widgets::PictureImage(*slice, "icon", OnCircle(kIconRadius, degrees), {58.0f, 58.0f},
+    Image* icon = widgets::PictureImage(*slice, "icon", OnCircle(kIconRadius, degrees), {kIconSize, kIconSize},
                                         "art/rewards/slice-icon-money.svg");
     icon->object().SetLocalRotation(degrees - 90.0f);
-    Label* value = Text(*slice, "value", OnCircle(kValueRadius, degrees), {112.0f, 36.0f}, "", 24.0f, kWarmWhite);
-    value->object().SetLocalRotation(degrees);
+    Label* value = Text(*slice, "value", OnCircle(kValueRadius, degrees), kValueSize, "", 22.0f, kWarmWhite);
+    value->SetWordWrap(true);
+    value->object().SetLocalRotation(degrees - 90.0f);
     return WheelSlice{*slice, *icon, *value};
 }
 

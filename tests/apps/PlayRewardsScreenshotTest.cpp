@@ -46,9 +46,9 @@ TEST_F(PlayRewardsScreenshotTest, TheWelcomeBackAndTheShop) {
     const CanvasShot welcome(artefacts / "rewards-welcome.png");
     const CanvasShot shop(artefacts / "rewards-shop.png");
     ASSERT_TRUE(welcome.ok() && shop.ok()) << "screenshots missing or of the wrong size, see " << artefacts;
-    // The welcome back: the gold amount across the foot of its picture, the gold x2 offer, the
+    // The welcome back: the gold amount in the dark well under its picture, the gold x2 offer, the
     // green x5 and claim buttons, over a dimmed screen.
-    EXPECT_GT(welcome.Count({0.0f, 95.0f, 440.0f, 60.0f}, Gold), 150) << "the amount earned while away";
+    EXPECT_GT(welcome.Count({0.0f, -2.0f, 440.0f, 60.0f}, Gold), 150) << "the amount earned while away, in its well";
     EXPECT_GT(welcome.Count({0.0f, -110.0f, 300.0f, 90.0f}, Gold), 800) << "the x2 offer";
     EXPECT_GT(welcome.Count({0.0f, -222.0f, 300.0f, 90.0f}, Green), 800) << "the x5 offer";
     EXPECT_GT(welcome.Count({0.0f, 587.0f, 200.0f, 50.0f}, Dark), 600) << "the dim over the header";
@@ -101,6 +101,44 @@ TEST_F(PlayRewardsScreenshotTest, TheAdvertisementAndTheWheelTurning) {
     EXPECT_LT(spin1.Differences(spin2, {0.0f, -340.0f, 300.0f, 90.0f}), 50) << "the buttons under the wheel move";
     // The hub stands still over the turning wheel (its middle, well inside its 54-unit radius).
     EXPECT_LT(rest.Differences(spin1, {0.0f, 40.0f, 40.0f, 40.0f}), 20) << "the hub turns with the wheel";
+}
+
+// The boost's bar is a lit fill in its track's dark well, as long as the share of the boost still
+// to run: full from the start, a quarter when a quarter is left.
+TEST_F(PlayRewardsScreenshotTest, TheBoostBarShowsTheTimeLeftAsALitFill) {
+    // The fixture was saved at 1000 with 600 of 600 seconds to run; the start takes about 3 s of it.
+    const std::optional<std::string> save =
+        FileSystem::ReadTextFile(std::filesystem::path(LUMO_TEST_FIXTURE_DIR) / "saves" / "boost-600.json");
+    ASSERT_TRUE(save);
+    // The bar's middle band, left and right of the point a quarter of the well along (x -73.5).
+    constexpr Area kLeft{-115.0f, 5.0f, 50.0f, 4.0f};
+    constexpr Area kRight{95.0f, 5.0f, 90.0f, 4.0f};
+    struct Case {
+        int remaining;
+        bool rightLit;
+    };
+    for (const Case c : {Case{600, true}, Case{150, false}}) {
+        SCOPED_TRACE(c.remaining);
+        std::string text = *save;
+        const std::string full = "\"multiplierTimeRemainings\":600";
+        ASSERT_NE(text.find(full), std::string::npos);
+        text.replace(text.find(full), full.size(), "\"multiplierTimeRemainings\":" + std::to_string(c.remaining));
+        WriteFile(folder / "boost.json", text);
+        StoreSave(folder / "boost.json");
+        const std::string shot = "rewards-boost-" + std::to_string(c.remaining) + ".png";
+        std::string err;
+        ASSERT_EQ(WindowRun::PlayInWindow("tap play/header/boost\nwait 0.6\nscreenshot " + shot + "\n", 1000, &err), 0)
+            << err;
+        const CanvasShot boost(artefacts / shot);
+        ASSERT_TRUE(boost.ok()) << "screenshot missing or of the wrong size, see " << artefacts;
+        const int left = boost.Count(kLeft, Green), right = boost.Count(kRight, Green);
+        EXPECT_GT(left, 60) << "the time left is not lit";
+        if (c.rightLit) {
+            EXPECT_GT(right, 100) << "a boost just begun shows a full bar";
+        } else {
+            EXPECT_EQ(right, 0) << "the bar does not empty as the time runs out";
+        }
+    }
 }
 
 } // namespace

@@ -34,7 +34,7 @@ TEST(PlayLayersTest, TheTowerLiesUnderTheBarsTheStacksTheTutorialAndTheDeveloper
     run.Frames(3);
     const std::vector<std::string> expected{"background", "services",     "towerView",    "tower",      "drones",
                                             "header",     "footerTabPopUp", "footer",     "globalPopUp",
-                                            "phoneUIPopUp", "welcomePopUp", "childPopUp", "particles",  "renovation",
+                                            "phoneUIPopUp", "welcomePopUp", "particles",  "childPopUp", "renovation",
                                             "tutorial",   "debug"};
     EXPECT_EQ(ChildNames(*run.Find("play")), expected);
     // The tutorial's layer is filled by its builder and hidden until the tutorial shows it; the

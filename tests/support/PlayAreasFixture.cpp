@@ -97,7 +97,9 @@ const WheelPanel& PlayAreasFixture::WheelLayout() {
 const DroneScreens& PlayAreasFixture::DroneLayout() {
     const PopUpStacks& stacks = Stacks();
     Rewards();
-    if (!areas->drones) areas->drones.emplace(DroneBuilder::Build(areas->layers->drones, stacks.global));
+    if (!areas->drones) {
+        areas->drones.emplace(DroneBuilder::Build(areas->layers->drones, areas->layers->particles, stacks.global));
+    }
     return *areas->drones;
 }
 
