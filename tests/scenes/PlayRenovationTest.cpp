@@ -31,6 +31,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace lumo {
@@ -780,6 +781,28 @@ TEST_F(PlayRenovationTest, AFractionOfAStarIsNeitherShownNorPromised) {
     EXPECT_FALSE(run->Usable(kScreen + "/renovate"));
     EXPECT_EQ(run->WholeStarsIn(kOffer + "/stars"), 0) << "51.96 + 0.02 is still 51";
     EXPECT_FALSE(run->Usable(kOffer));
+}
+
+// Each promise is read as its own button's: centred over it, above its top, and apart from the
+// other; the renovate button's reason sits under that button, clear of the note below.
+TEST_F(PlayRenovationTest, EachPromiseStandsOverItsOwnButtonAndTheReasonUnderRenovate) {
+    Launch(Stars(0.0, 0.4));
+    ASSERT_TRUE(run->OpenScreen());
+    const auto box = [this](const std::string& path) { return run->Find(path)->WorldCorners(); };
+    const auto centreX = [](const auto& corners) { return (corners[0].x + corners[2].x) * 0.5f; };
+    for (const auto& [promise, button] : {std::pair{"/upcomingRating", "/confirm"}, {"/upcomingRatingAd", "/watchAd"}}) {
+        SCOPED_TRACE(promise);
+        const auto label = box(kConfirm + promise);
+        const auto under = box(kConfirm + button);
+        EXPECT_NEAR(centreX(label), centreX(under), 1.0f);
+        EXPECT_GE(label[0].y, under[2].y) << "above the button's top";
+    }
+    EXPECT_LE(box(kConfirm + "/upcomingRating")[2].x, box(kConfirm + "/upcomingRatingAd")[0].x);
+    const auto reason = box(kScreen + "/renovateReason");
+    const auto renovate = box(kScreen + "/renovate");
+    EXPECT_NEAR(centreX(reason), centreX(renovate), 1.0f);
+    EXPECT_LE(reason[2].y, renovate[0].y) << "under the button";
+    EXPECT_GE(reason[0].y, box(kScreen + "/note")[2].y) << "above the note";
 }
 
 } // namespace
