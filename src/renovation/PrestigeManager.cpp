@@ -264,7 +264,8 @@ void PrestigeManager::UpdateDisplay() {
 }
 
 void PrestigeManager::UpdateTexts(double held) {
-    // Whole stars, as the header counts them; the bonus is the one the fraction earns too.
+    // Whole stars, as the header counts them; the revenue bonus under them counts the fraction too,
+    // as the economy does.
     SetText(currentRatingText, std::string(kStar) + " " + NotationExtension::LUMOTowerRatingFormat(WholeStars::Held(held)) +
                                    "\n" +
                                    NotationExtension::LUMOTowerRatingFormat(Data()->ratingMultiplier * held * 100.0) +
