@@ -90,6 +90,9 @@ public:
     void ClearRatingMultipliers() { ratingMultipliers.clear(); }
     void CalculateRatingMultipliers();
     double GetNextPrestigeRatings() const;
+    // The stars a renovation with this bonus factor adds to those held, as Prestige adds them
+    // (the tutorial's renovation brings its fixed stars whatever the factor).
+    double RenovationStars(float bonusMultiplier) const;
     double GetNextPrestigeRatingsInSeconds(int32_t seconds);
     double GetMinimumRevenueToGetRating();
     void CheckForRatingForecast();
@@ -126,6 +129,12 @@ public:
     double expectedRevenueMinimum = 0.0;
 
 private:
+    // A renovation's stars in its two parts: those the money earned, and the bonus on top.
+    struct RenovationGain {
+        double stars;
+        double bonus;
+    };
+    RenovationGain GainOfRenovation(float bonusMultiplier) const;
     // Points every floor and host of the save record at this service (or, on leaving, at none).
     void BindRecords(TowerEconomy* economy);
     void ReadStoredSave();

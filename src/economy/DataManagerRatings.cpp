@@ -34,6 +34,19 @@ double DataManager::GetNextPrestigeRatings() const {
     return kStarsScale * std::sqrt(lifetime / kMoneyUnit) - received;
 }
 
+DataManager::RenovationGain DataManager::GainOfRenovation(float bonusMultiplier) const {
+    const bool tutorial = services.tutorial != nullptr && services.tutorial->isTutorial();
+    const double stars = tutorial ? 0.0 : GetNextPrestigeRatings();
+    const double bonus = tutorial ? kTutorialRenovationStars : stars * static_cast<double>(bonusMultiplier);
+    return RenovationGain{stars, bonus};
+}
+
+double DataManager::RenovationStars(float bonusMultiplier) const {
+    // Summed exactly as Prestige sums it, so a promise made from it never misses by a rounding.
+    const RenovationGain gain = GainOfRenovation(bonusMultiplier);
+    return gain.stars + gain.bonus;
+}
+
 double DataManager::GetNextPrestigeRatingsInSeconds(int32_t seconds) {
     forecastedRevenue = std::fabs(GetTowerGeneratedCurrencyInSeconds(seconds, false));
     const double lifetime = localSave.moneyTotalsOnLastPrestige + localSave.primaryCurrency->totalAmount;
@@ -90,15 +103,13 @@ void DataManager::StartRatingForecast() {
 
 void DataManager::Prestige(float bonusMultiplier) {
     ratingMultiplier = INIT_RATING_MULTIPLIER;
-    const bool tutorial = services.tutorial != nullptr && services.tutorial->isTutorial();
-    const double stars = tutorial ? 0.0 : GetNextPrestigeRatings();
-    const double bonus = tutorial ? kTutorialRenovationStars : stars * static_cast<double>(bonusMultiplier);
-    localSave.lifetimeRatingBonus += bonus;
+    const RenovationGain gain = GainOfRenovation(bonusMultiplier);
+    localSave.lifetimeRatingBonus += gain.bonus;
     localSave.moneyTotalsOnLastPrestige += localSave.primaryCurrency->totalAmount;
     localSave.timeSinceLastPrestige = GetCurrentTime();
     localSave.totalPrestige += 1;
     if (services.analytics != nullptr) services.analytics->LogRenovasiEvent(localSave.totalPrestige);
-    localSave.AddRatings(stars + bonus);
+    localSave.AddRatings(gain.stars + gain.bonus);
     localSave.lastPlay = 0;
     localSave.primaryCurrency->amount = 0.0;
     localSave.primaryCurrency->totalAmount = 0.0;

@@ -6,6 +6,7 @@
 #include "notation/NotationExtension.h"
 #include "platform/Log.h"
 #include "platform/ui/Label.h"
+#include "renovation/WholeStars.h"
 #include "tower/TowerManager.h"
 
 #include <cmath>
@@ -19,7 +20,7 @@ void PrestigeDebug::UpdateDisplay() {
     const DataManager* dm = Data();
     if (dm == nullptr || prestigeDisplay == nullptr) return;
     // Whole stars only: 12.9 stars read 12.
-    const double whole = std::floor(dm->localSave.currentRatings);
+    const double whole = WholeStars::Held(dm->localSave.currentRatings);
     prestigeDisplay->SetText("RATING\n<size=200%>" + NotationExtension::LUMOTowerRatingFormat(whole) + "</size>");
 }
 
@@ -29,7 +30,9 @@ void PrestigeDebug::SetText() {
     const double lifetimeMoney = dm->localSave.moneyTotalsOnLastPrestige + RunMoney(*dm);
     body->SetText("Total Revenue selama bermain:\n" + NotationExtension::LUMOTowerFormat(lifetimeMoney) +
                   "\nSaat reset akan mendapatkan:\n" +
-                  NotationExtension::LUMOTowerRatingFormat(dm->GetNextPrestigeRatings()) + " Rating");
+                  NotationExtension::LUMOTowerRatingFormat(
+                      WholeStars::Added(dm->localSave.currentRatings, dm->RenovationStars(plainBonusMultiplier))) +
+                  " Rating");
 }
 
 void PrestigeDebug::Prestige(float bonusMultiplier) {
@@ -58,8 +61,8 @@ void PrestigeDebug::UseDiamond(int32_t diamondCost) {
         return;
     }
     if (ratingEarnedText != nullptr) {
-        ratingEarnedText->SetText("<sprite name=\"rating_star\"> " +
-                                  NotationExtension::LUMOTowerRatingFormat(dm->GetNextPrestigeRatings()) + "!");
+        const double added = WholeStars::Added(dm->localSave.currentRatings, dm->GetNextPrestigeRatings());
+        ratingEarnedText->SetText("<sprite name=\"rating_star\"> " + NotationExtension::LUMOTowerRatingFormat(added) + "!");
     }
     if (!dm->HaveSomeDiamonds(diamondCost)) {
         OnDiamondNotEnough();

@@ -26,6 +26,7 @@ public:
     Label* body = nullptr;                // the run summary
     Label* prestigeDisplay = nullptr;     // the star read-out
     Label* ratingEarnedText = nullptr;    // stars granted by UseDiamond
+    float plainBonusMultiplier = 0.0f;    // the plain renovation's, for the run summary's promise
     Reaction<> OnDiamondNotEnough;
     Reaction<> OnGotRating;
     // Fired once a renovation has been carried out and the game loaded again, before the tower is

@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/scene/Routine.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutRebuilder.h"
@@ -15,6 +16,7 @@
 #include "presentation/TutorialHooks.h"
 #include "renovation/RatingDisplay.h"
 #include "renovation/SpecialTutorialTarget.h"
+#include "renovation/WholeStars.h"
 
 #include <charconv>
 #include <cmath>
@@ -262,31 +264,52 @@ void PrestigeManager::UpdateDisplay() {
 }
 
 void PrestigeManager::UpdateTexts(double held) {
-    SetText(currentRatingText, std::string(kStar) + " " + NotationExtension::LUMOTowerRatingFormat(held) + "\n" +
+    // Whole stars, as the header counts them; the revenue bonus under them counts the fraction too,
+    // as the economy does.
+    SetText(currentRatingText, std::string(kStar) + " " + NotationExtension::LUMOTowerRatingFormat(WholeStars::Held(held)) +
+                                   "\n" +
                                    NotationExtension::LUMOTowerRatingFormat(Data()->ratingMultiplier * held * 100.0) +
                                    " % ");
-    const std::string promise = std::string("<color=#fffdfa>Dapatkan <color=#FED845>") + kStar + " ";
-    double next = 0.0;
+    nextPrestigeRatings = GainWith(plainBonusMultiplier);
     std::string upcoming;
-    if (TutorialPromisesRatings()) {
-        next = kTutorialRatings;
-        upcoming = promise + NotationExtension::LUMOTowerRatingFormat(next);
+    if (nextPrestigeRatings >= 1.0) {
+        upcoming = std::string("<color=#fffdfa>Dapatkan <color=#FED845>") + kStar + " " +
+                   NotationExtension::LUMOTowerRatingFormat(WholeStars::Added(held, nextPrestigeRatings));
     } else {
-        next = Data()->GetNextPrestigeRatings();
-        if (next >= 1.0) {
-            upcoming = promise + NotationExtension::LUMOTowerRatingFormat(next);
-        } else {
-            upcoming = "<color=#fffdfa>Kumpulkan <color=#FED845> " +
-                       NotationExtension::LUMOTowerFormat(Data()->GetMinimumRevenueToGetRating()) +
-                       "<color=#fffdfa> untuk mulai mendapatkan " + kStar;
-        }
+        upcoming = "<color=#fffdfa>Kumpulkan <color=#FED845> " +
+                   NotationExtension::LUMOTowerFormat(Data()->GetMinimumRevenueToGetRating()) +
+                   "<color=#fffdfa> untuk mulai mendapatkan " + kStar;
     }
-    nextPrestigeRatings = next;
     SetText(upcomingRatingText, std::move(upcoming));
-    SetText(confirmUpcomingRatingText,
-            std::string(kStar) + " <color=#FED845>" + NotationExtension::LUMOTowerRatingFormat(next));
+    UpdateConfirmPromises(held);
+    UpdateRenovateButton();
     UpdateConfirmDisplay();
 }
+
+// Each confirm promises what it will add to the header's read-out, not the stars' fractions:
+// 0.6 held and 51.5 to come read 0 and then 52, so the promise is +52.
+void PrestigeManager::UpdateConfirmPromises(double held) {
+    const auto promise = [held](double gain) {
+        return std::string(kStar) + " <color=#FED845>" +
+               NotationExtension::LUMOTowerRatingFormat(WholeStars::Added(held, gain));
+    };
+    SetText(confirmUpcomingRatingText, promise(nextPrestigeRatings));
+    SetText(confirmAdRatingText, promise(GainWith(adBonusMultiplier)));
+}
+
+void PrestigeManager::UpdateRenovateButton() {
+    const bool available = RenovationAvailable();
+    if (renovateButton != nullptr) renovateButton->SetInteractable(available);
+    if (renovateReason != nullptr) renovateReason->object().SetActive(!available);
+}
+
+double PrestigeManager::GainWith(float bonusMultiplier) const {
+    if (TutorialPromisesRatings()) return kTutorialRatings;
+    const DataManager* dm = Data();
+    return dm != nullptr ? dm->RenovationStars(bonusMultiplier) : 0.0;
+}
+
+bool PrestigeManager::RenovationAvailable() const { return GainWith(plainBonusMultiplier) >= 1.0; }
 
 void PrestigeManager::UpdateMarkersAndBars(double held) {
     // A player without stars sees the bar as if holding one, so the first stretch is not empty.
@@ -334,6 +357,10 @@ void PrestigeManager::SetNormalizedPosition(float pos) {
 }
 
 void PrestigeManager::ShowConfirmPanel() {
+    // Read afresh: money earned while the screen stayed open counts, and a tap that reached a
+    // button drawn unavailable renovates nothing.
+    UpdateDisplay();
+    if (!RenovationAvailable()) return;
     const double held = HeldRatings();
     const bool lowGain = nextPrestigeRatings < held * 0.5;
     if (lowGain && specialTutorial != nullptr && specialTutorial->specialState() == 0) {

@@ -9,6 +9,7 @@
 
 namespace lumo {
 
+class Button;
 class DataManager;
 class Image;
 class Label;
@@ -19,8 +20,10 @@ struct RatingUpgradeData;
 
 // The renovation screen: the stars held and their revenue bonus, the stars a renovation now would
 // bring (or the money still missing for the first), the track of rating-bonus markers over its two
-// bars, and the confirmation panel with the profit-speed factor and the advertisement offer. It
-// only shows; the renovation itself is PrestigeDebug's. Owned by its object in the renovation pop-up.
+// bars, the renovate button (unavailable, with its reason, while a renovation would bring less than
+// one star) and the confirmation panel with the profit-speed factor and what each of its two
+// confirms adds to the stars held. It only shows; the renovation itself is PrestigeDebug's. Owned by
+// its object in the renovation pop-up.
 class PrestigeManager : public Component {
 public:
     // Builds the track once (InitDisplay).
@@ -29,8 +32,12 @@ public:
     void InitDisplay();
     void UpdateDisplay();
     void SetBarToCurrent();
-    // The renovate button: the confirmation panel, or the guide's low-gain warning once.
+    // The renovate button: the confirmation panel, or the guide's low-gain warning once; nothing
+    // while the renovation is unavailable.
     void ShowConfirmPanel();
+    // Whether renovating is offered: the tutorial's renovation always, any other only while it
+    // would bring at least one star (a renovation for nothing would wipe the run for "+0").
+    bool RenovationAvailable() const;
     void UpdateConfirmDisplay();
     // The advertisement before renovating.
     void ShowAdBeforePrestige();
@@ -61,11 +68,16 @@ public:
     SceneObject* prestigePopUp = nullptr;        // the screen's panel
     SceneObject* confirmPanel = nullptr;
     Label* confirmProfitSpeedText = nullptr;
-    Label* confirmUpcomingRatingText = nullptr;
+    Label* confirmUpcomingRatingText = nullptr;  // what the plain confirm adds to the stars held
+    Label* confirmAdRatingText = nullptr;        // what the advertisement's confirm adds
+    Button* renovateButton = nullptr;
+    Label* renovateReason = nullptr;             // under the button while it is unavailable
+    float plainBonusMultiplier = 0.0f;           // the two confirms' bonus factors
+    float adBonusMultiplier = 1.0f;
     Reaction<> onBeginWatchAd;                   // asks for the advertisement
     Reaction<> onGetRewardFromAd;                // the advertisement paid: renovate with the larger bonus
     Reaction<> onNotFinishWatchAd;               // closed before paying
-    double nextPrestigeRatings = 0.0;            // stars a renovation now would bring, as last shown
+    double nextPrestigeRatings = 0.0;            // stars the plain renovation now would bring, as last shown
 
     // Whether the primary network's rewarded advertisement is loaded; unset: never.
     std::function<bool()> isRewardedAdLoaded;
@@ -79,6 +91,11 @@ private:
     void DescribeVersion(PrestigeMarker& marker, const RatingUpgradeData& row) const;
     void SizeBar();
     void UpdateTexts(double held);
+    void UpdateConfirmPromises(double held);
+    void UpdateRenovateButton();
+    // The stars a renovation now adds with this bonus factor (the tutorial's fixed ones while it
+    // promises them).
+    double GainWith(float bonusMultiplier) const;
     void UpdateMarkersAndBars(double held);
     double HeldRatings() const;
     // The game state service, always reached as the one instance; null before it exists.

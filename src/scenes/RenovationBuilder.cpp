@@ -53,10 +53,12 @@ constexpr float kNoteY = -330.0f;
 constexpr float kSummaryY = -414.0f;
 // A faint plum box sets the run summary apart from the note above it.
 constexpr Color kSummaryBox{0.314f, 0.267f, 0.353f, 0.08f};
+constexpr const char* kRenovateReason = "Minimal 1 <sprite name=\"rating_star\"> untuk renovasi";
 constexpr Vector2 kConfirmSize{600.0f, 640.0f};
 // The centres of the confirmation art's two rows (each 496 x 120) from the panel's centre.
 constexpr float kProfitRowY = 110.0f;
 constexpr float kRatingRowY = -30.0f;
+constexpr float kConfirmX = 124.0f; // the two confirms' promises, left and right of the centre
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
 
 constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy amount and the reward buttons
@@ -223,6 +225,13 @@ RenovationPanel RenovationBuilder::BuildPanel(PopUpManager& footerTab, const Ren
     // The two ways to stars side by side: renovating, and buying them without renovating.
     Button* renovate = MakeButton(*panel, "renovate", {-kChoiceX, kChoiceY}, kChoiceSize,
                                   "art/renovation/button-renovate.svg", "RENOVASI", 32.0f);
+    renovate->normalSprite = "art/renovation/button-renovate.svg";
+    renovate->disabledSprite = "art/ui/button-grey.svg";
+    // Where the offer has its caption, the renovate button says why it cannot be used yet.
+    Label* reason = OnPanel(Text(*panel, "renovateReason", {-kChoiceX, kChoiceY - 62.0f}, {280.0f, 28.0f},
+                                 kRenovateReason, 20.0f, kPlum));
+    reason->SetSpriteFolder("art/ui/sprites");
+    reason->object().SetActive(false);
     const RatingOfferButton offer = BuildOffer(*panel, factors);
     OnPanel(Text(*panel, "note", {0.0f, kNoteY}, {580.0f, 50.0f},
                  "Renovasi mengulang lantai, host dan uang. Berlian dan pengganda tetap milikmu.", 19.0f, kPlum, false))
@@ -233,7 +242,7 @@ RenovationPanel RenovationBuilder::BuildPanel(PopUpManager& footerTab, const Ren
 
     auto* item = panel->AddComponent<PopUpItem>();
     panel->SetActive(false);
-    return RenovationPanel{*item, *close, *current, *upcoming, track, *renovate, offer, *summary, confirm};
+    return RenovationPanel{*item, *close, *current, *upcoming, track, *renovate, *reason, offer, *summary, confirm};
 }
 
 // The track: a horizontal scroll view whose content lines the markers up left to right; the bar
@@ -313,21 +322,26 @@ RenovationConfirm RenovationBuilder::BuildConfirm(SceneObject& panel, const Reno
     profitSpeed->shadowColor = kInk;
     OnPanel(Text(confirm, "upcomingCaption", {0.0f, kRatingRowY + 42.0f}, {460.0f, 34.0f}, "Rating yang kamu dapat",
                  24.0f, kPlum, false));
-    Label* upcoming =
-        Text(confirm, "upcomingRating", {0.0f, kRatingRowY - 16.0f}, {460.0f, 64.0f}, "", 44.0f, kWarmWhite);
-    upcoming->SetSpriteFolder("art/ui/sprites");
-    upcoming->shadowColor = kInk;
+    // What each confirm adds to the stars held, over its own button.
+    const auto promise = [&confirm](std::string name, float x) {
+        Label* label = Text(confirm, std::move(name), {x, kRatingRowY - 16.0f}, {230.0f, 64.0f}, "", 40.0f, kWarmWhite);
+        label->SetSpriteFolder("art/ui/sprites");
+        label->shadowColor = kInk;
+        return label;
+    };
+    Label* upcoming = promise("upcomingRating", -kConfirmX);
+    Label* upcomingAd = promise("upcomingRatingAd", kConfirmX);
 
-    Button* plain = MakeButton(confirm, "confirm", {-138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-green.svg",
+    Button* plain = MakeButton(confirm, "confirm", {-kConfirmX, -150.0f}, {250.0f, 96.0f}, "art/ui/button-green.svg",
                                "RENOVASI", 30.0f);
-    Button* watchAd = MakeButton(confirm, "watchAd", {138.0f, -150.0f}, {250.0f, 96.0f}, "art/ui/button-ad.svg");
+    Button* watchAd = MakeButton(confirm, "watchAd", {kConfirmX, -150.0f}, {250.0f, 96.0f}, "art/ui/button-ad.svg");
     // The advertisement's stars over the plain confirm's, on the button.
     const float times = (1.0f + factors.adBonusMultiplier) / (1.0f + factors.plainBonusMultiplier);
     Text(watchAd->object(), "label", {30.0f, 3.0f}, {170.0f, 56.0f}, "RATING x" + Shortest(times), 26.0f, kWarmWhite);
     Button* cancel =
         MakeButton(confirm, "cancel", {0.0f, -258.0f}, {220.0f, 72.0f}, "art/ui/button-grey.svg", "BATAL", 28.0f);
     confirm.SetActive(false);
-    return RenovationConfirm{confirm, *profitSpeed, *upcoming, *plain, *watchAd, *cancel};
+    return RenovationConfirm{confirm, *profitSpeed, *upcoming, *upcomingAd, *plain, *watchAd, *cancel};
 }
 
 // The stars received and the stars bought with diamonds.

@@ -34,7 +34,8 @@ struct RenovationTrack {
 struct RenovationConfirm {
     SceneObject& panel;
     Label& profitSpeed;
-    Label& upcoming;
+    Label& upcoming;     // what the plain renovation adds to the stars held, over its button
+    Label& upcomingAd;   // and what the advertisement's adds, over its own
     Button& confirm;     // the plain renovation
     Button& watchAd;     // the renovation after an advertisement
     Button& cancel;
@@ -55,6 +56,7 @@ struct RenovationPanel {
     Label& upcomingRating;
     RenovationTrack track;
     Button& renovate;
+    Label& renovateReason; // under it while a renovation would bring less than one star
     RatingOfferButton offer;
     Label& summary;      // the run summary
     RenovationConfirm confirm;

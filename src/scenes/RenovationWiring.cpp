@@ -106,6 +106,7 @@ RenovationHandles RenovationWiring::Wire(const RenovationWiringInputs& in) {
     action->prestigeDisplay = &in.ratingReadOut;
     action->body = &in.screens.panel.summary;
     action->ratingEarnedText = &in.screens.notices.ratingEarned;
+    action->plainBonusMultiplier = in.screens.factors.plainBonusMultiplier;
     GameEvent* shortage = &in.diamondsShort;
     action->OnDiamondNotEnough.Connect([shortage] { shortage->Raise(); });
 
@@ -141,6 +142,11 @@ PrestigeManager& RenovationWiring::PlaceScreen(const RenovationScreens& screens,
     screen->confirmPanel = &panel.confirm.panel;
     screen->confirmProfitSpeedText = &panel.confirm.profitSpeed;
     screen->confirmUpcomingRatingText = &panel.confirm.upcoming;
+    screen->confirmAdRatingText = &panel.confirm.upcomingAd;
+    screen->renovateButton = &panel.renovate;
+    screen->renovateReason = &panel.renovateReason;
+    screen->plainBonusMultiplier = screens.factors.plainBonusMultiplier;
+    screen->adBonusMultiplier = screens.factors.adBonusMultiplier;
     screen->specialTutorial = warning;
     return *screen;
 }

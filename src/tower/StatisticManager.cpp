@@ -39,7 +39,9 @@ void StatisticManager::UpdateDisplay() {
     const LocalSave& save = data->localSave;
     const Currency& money = *save.primaryCurrency;
     Write(currentMoneyText, NotationExtension::LUMOTowerFormat(money.amount));
-    Write(currentRatingText, "<sprite name=rating_star> " + NotationExtension::LUMOTowerRatingFormat(save.currentRatings));
+    // Whole stars, as the header and the renovation screen count them.
+    Write(currentRatingText,
+          "<sprite name=rating_star> " + NotationExtension::LUMOTowerRatingFormat(std::floor(save.currentRatings)));
     Write(currentSessionMoneyText, NotationExtension::LUMOTowerFormat(money.totalAmount));
     Write(lifetimeMoneyText, NotationExtension::LUMOTowerFormat(save.moneyTotalsOnLastPrestige + money.totalAmount));
     Write(floorLevelTotalText, std::to_string(FloorLevelTotal(save)));

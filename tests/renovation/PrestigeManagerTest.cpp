@@ -1,6 +1,7 @@
 #include "renovation/PrestigeManager.h"
 
 #include "notation/NotationExtension.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiBuilders.h"
 #include "support/FakeTutorial.h"
@@ -256,8 +257,14 @@ TEST_F(ScreenTextTest, LessThanOneStarAsksForTheMissingMoney) {
     EXPECT_EQ(Upcoming(), "<color=#fffdfa>Kumpulkan <color=#FED845> " + NotationExtension::LUMOTowerFormat(missing) +
                               "<color=#fffdfa> untuk mulai mendapatkan " + kStar);
     EXPECT_LT(manager->nextPrestigeRatings, 1.0);
-    EXPECT_EQ(manager->confirmUpcomingRatingText->text(),
-              kStar + " <color=#FED845>" + NotationExtension::LUMOTowerRatingFormat(manager->nextPrestigeRatings));
+    // Nothing to renovate for: the button is grey with its reason, and neither confirm promises a star.
+    EXPECT_FALSE(manager->RenovationAvailable());
+    EXPECT_FALSE(manager->renovateButton->IsInteractable());
+    EXPECT_TRUE(manager->renovateReason->object().activeSelf());
+    EXPECT_EQ(manager->confirmUpcomingRatingText->text(), kStar + " <color=#FED845>0");
+    EXPECT_EQ(manager->confirmAdRatingText->text(), kStar + " <color=#FED845>0");
+    manager->ShowConfirmPanel();
+    EXPECT_FALSE(manager->confirmPanel->activeSelf()) << "a tap that reached it opens nothing";
 }
 
 struct TutorialCase {
@@ -449,6 +456,70 @@ TEST_F(ConfirmPanelTest, WithoutAWarningTargetTheLowGainPanelOpens) {
     manager->ShowConfirmPanel();
     EXPECT_TRUE(PanelShown());
 }
+
+// The renovate button by stars held and stars to come, in the tutorial's renovation step and in
+// free play: offered for a whole star or more (the tutorial's always, for its 50 by rule), the
+// low-gain warning only for an offered renovation below half the stars held, and the stars held
+// once the offered renovation is carried out.
+struct RenovateCase {
+    double held;
+    double gain;
+    bool tutorial;
+};
+
+void PrintTo(const RenovateCase& c, std::ostream* out) {
+    *out << c.held << " held, " << c.gain << " to come" << (c.tutorial ? ", tutorial" : ", free play");
+}
+
+class RenovateOfferTest : public ConfirmPanelTest, public ::testing::WithParamInterface<RenovateCase> {
+protected:
+    // The economy's side of the tutorial: its renovation brings the fixed stars.
+    struct TutorialRunning final : TutorialQuery {
+        bool isTutorial() const override { return true; }
+    };
+    TutorialRunning economyTutorial;
+};
+
+TEST_P(RenovateOfferTest, OfferedForAWholeStarWarnedBelowHalfTheStarsHeld) {
+    const RenovateCase& c = GetParam();
+    std::optional<lumo::test::FakeTutorial> tutorial;
+    if (c.tutorial) {
+        tutorial.emplace();
+        tutorial->running = true;
+        tutorial->state = 32; // the step of the renovate button
+        dm->services.tutorial = &economyTutorial;
+    }
+    const double brings = c.tutorial ? 50.0 : c.gain;
+    const bool available = brings >= 1.0;
+    Refresh(c.held, c.gain + 1e-9); // a square root's last bit never takes "1" below one
+    EXPECT_EQ(manager->RenovationAvailable(), available);
+    EXPECT_EQ(manager->renovateButton->IsInteractable(), available);
+    EXPECT_EQ(manager->renovateReason->object().activeSelf(), !available);
+
+    manager->ShowConfirmPanel();
+    // A running tutorial is never interrupted by the warning.
+    EXPECT_EQ(WarningShown(), !c.tutorial && available && brings < c.held * 0.5);
+    if (WarningShown()) {
+        warning.state = 2;
+        manager->ShowConfirmPanel();
+    }
+    ASSERT_EQ(PanelShown(), available);
+    if (available) dm->Prestige(manager->plainBonusMultiplier);
+    EXPECT_NEAR(dm->localSave.currentRatings, c.held + (available ? brings : 0.0), 1e-6);
+    dm->services.tutorial = nullptr;
+}
+
+std::vector<RenovateCase> RenovateCases() {
+    std::vector<RenovateCase> cases;
+    for (const bool tutorial : {false, true}) {
+        for (const double held : {0.0, 10.0, 100.0}) {
+            for (const double gain : {0.4, 1.0, 4.0, 60.0}) cases.push_back({held, gain, tutorial});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldGainTutorial, RenovateOfferTest, ::testing::ValuesIn(RenovateCases()));
 
 // The advertisement before renovating.
 class AdFlowTest : public ::testing::Test {

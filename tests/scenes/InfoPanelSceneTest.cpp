@@ -111,6 +111,8 @@ TEST_F(InfoPanelSceneTest, TheStatisticsTabWritesItsSevenRows) {
     Buy(1, 40);
     Buy(2, 12);
     data->localSave.totalPrestige = 2;
+    // The fraction of a star is never shown: 51.96 held reads 51, as in the header.
+    data->localSave.currentRatings = 51.96;
     panel.onOpened();
     Frame();
     TapAt("tabs/statistik");
@@ -128,7 +130,7 @@ TEST_F(InfoPanelSceneTest, TheStatisticsTabWritesItsSevenRows) {
     }
     EXPECT_EQ(TextAt("pages/statistik/floorLevelTotal/value").text(), "52");
     EXPECT_EQ(TextAt("pages/statistik/prestigeCount/value").text(), "2");
-    EXPECT_EQ(TextAt("pages/statistik/rating/value").text().rfind("<sprite name=rating_star> ", 0), 0u);
+    EXPECT_EQ(TextAt("pages/statistik/rating/value").text(), "<sprite name=rating_star> 51");
 }
 
 } // namespace

@@ -29,7 +29,10 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumo {
 namespace {
@@ -44,9 +47,10 @@ const std::string kBought = "play/childPopUp/ratingBought";
 
 // Lifetime money that makes a renovation now worth `stars` for a save holding `held` stars, none
 // of them a bonus: 150 x sqrt(S / 10^15) - held = stars.
+// A hair more money than the square root needs, so that "one star to come" is never 0.9999999.
 double LifetimeMoneyFor(double stars, double held) {
     const double root = (stars + held) / 150.0;
-    return root * root * 1e15;
+    return root * root * 1e15 * (1.0 + 1e-12);
 }
 
 // A launch with the test advertisement network, and what the renovation's tests read of it.
@@ -78,6 +82,15 @@ public:
         return button != nullptr && button->IsInteractable();
     }
     PrestigeDebug& Action() const { return ComponentAt<PrestigeDebug>("play/services"); }
+    // The whole stars a read-out shows ("RATING\n51", " 52", "+52"): the number after the last
+    // space, line break or plus.
+    int WholeStarsIn(const std::string& path) const {
+        const std::string text = Text(path);
+        const size_t from = text.find_last_of(" \n+");
+        const std::string digits = from == std::string::npos ? text : text.substr(from + 1);
+        return digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos ? -1 : std::stoi(digits);
+    }
+    int HeaderStars() const { return WholeStarsIn("play/header/rating"); }
 };
 
 class PlayRenovationTest : public ::testing::Test {
@@ -448,7 +461,7 @@ TEST_F(PlayRenovationTest, TheStarsOfferShortOfDiamondsShowsTheNoticeAndChangesN
     Launch(BusyTower);
     ASSERT_TRUE(run->OpenScreen());
     EXPECT_EQ(run->Text(kOffer + "/price"), " 400");
-    EXPECT_EQ(run->Text(kOffer + "/stars"), " 52");
+    EXPECT_EQ(run->Text(kOffer + "/stars"), " 51") << "what buying adds to the header's whole stars";
     ASSERT_TRUE(run->Usable(kOffer));
     ASSERT_TRUE(run->Tap(kOffer));
     run->Wait(0.3);
@@ -491,13 +504,13 @@ TEST_F(PlayRenovationTest, TheStarsOfferWithEnoughDiamondsGrantsTheStarsAndKeeps
 
     // The notice, the header's stars and both diamond counters show the purchase.
     EXPECT_TRUE(run->Shown(kBought));
-    EXPECT_EQ(run->RichText(kBought + "/stars"), "<sprite name=\"rating_star\"> 52!");
+    EXPECT_EQ(run->RichText(kBought + "/stars"), "<sprite name=\"rating_star\"> 51!");
     EXPECT_EQ(run->Text("play/header/rating"), "RATING\n51");
     EXPECT_EQ(run->Text("play/header/diamonds"), "50");
     EXPECT_EQ(run->Text("play/footerTabPopUp/shopPanel/diamonds/text"), "50");
     // The screen behind the notice: the stars held, nothing more to come, the offer unavailable.
     EXPECT_TRUE(run->Shown(kScreen));
-    EXPECT_EQ(run->Text(kScreen + "/currentRating").substr(0, 4), " 52\n");
+    EXPECT_EQ(run->Text(kScreen + "/currentRating").substr(0, 4), " 51\n") << "whole stars, as the header";
     EXPECT_EQ(run->Text(kScreen + "/upcomingRating").substr(0, 10), "Kumpulkan ");
     EXPECT_NEAR(run->Data().GetNextPrestigeRatings(), 0.0, 1e-3);
     EXPECT_EQ(run->Text(kOffer + "/stars"), " 0");
@@ -618,6 +631,178 @@ TEST_F(PlayRenovationTest, TheStarsOfferCostsTheRecordsPriceOr400) {
         EXPECT_EQ(run->Data().localSave.ownedDiamond, 1000 - c.cost);
         run.reset();
     }
+}
+
+// Whether RENOVASI can be used, whether the guide's low-gain warning comes first, and the stars
+// held afterwards, outside the tutorial: a renovation is offered only while it brings one star or
+// more, and the warning is for one that brings less than half the stars held. (The tutorial's
+// renovation, offered whatever the money, is played through by the tutorial's scenario.)
+struct OfferCase {
+    double held;
+    double gain; // what a renovation now would bring
+};
+
+void PrintTo(const OfferCase& c, std::ostream* out) { *out << c.held << " held, " << c.gain << " to come"; }
+
+class RenovationOfferTest : public PlayRenovationTest, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(RenovationOfferTest, RenovateIsOfferedForAWholeStarAndWarnsBelowHalfTheStarsHeld) {
+    const OfferCase& c = GetParam();
+    const bool available = c.gain >= 1.0;
+    const bool warns = available && c.gain < c.held * 0.5;
+    Launch(Stars(c.held, c.gain));
+    ASSERT_TRUE(run->OpenScreen());
+    ASSERT_EQ(run->HeaderStars(), static_cast<int>(c.held));
+    EXPECT_EQ(run->Usable(kScreen + "/renovate"), available);
+    EXPECT_EQ(run->Shown(kScreen + "/renovateReason"), !available);
+    if (!available) {
+        EXPECT_EQ(run->Text(kScreen + "/renovateReason"), "Minimal 1  untuk renovasi");
+        EXPECT_EQ(run->Text(kConfirm + "/upcomingRating"), " 0") << "nothing would be added";
+    }
+
+    ASSERT_TRUE(run->TapOver(kScreen + "/renovate"));
+    run->Wait(0.8);
+    EXPECT_EQ(run->Shown(kWarningPhone), warns);
+    if (warns) {
+        ASSERT_TRUE(run->TapOver(kWarningPhone));
+        run->Wait(0.8);
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        run->Wait(0.3);
+    }
+    ASSERT_EQ(run->Shown(kConfirm), available);
+    if (available) {
+        ASSERT_TRUE(run->Tap(kConfirm + "/confirm"));
+        run->Wait(3.0);
+        EXPECT_EQ(run->Data().localSave.totalPrestige, 1);
+    } else {
+        run->Wait(3.0);
+        EXPECT_EQ(run->Data().localSave.totalPrestige, 0) << "the run is kept";
+        EXPECT_GT(run->Data().localSave.primaryCurrency->totalAmount, 0.0);
+    }
+    const double after = c.held + (available ? c.gain : 0.0);
+    EXPECT_NEAR(run->Data().localSave.currentRatings, after, 1e-6);
+    EXPECT_EQ(run->HeaderStars(), static_cast<int>(std::floor(after + 1e-9)));
+}
+
+std::vector<OfferCase> OfferCases() {
+    std::vector<OfferCase> cases;
+    for (const double held : {0.0, 10.0, 100.0}) {
+        for (const double gain : {0.4, 1.0, 4.0, 60.0}) cases.push_back({held, gain});
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(HeldAndGain, RenovationOfferTest, ::testing::ValuesIn(OfferCases()));
+
+// Every promise is what its button adds to the header's whole stars, fractions on both sides:
+// 51.96 from nothing reads 51 (not a rounded 52), 0.6 + 51.5 reads 52 (not the 51 of the gain's
+// whole part), 51.96 + 1.05 reads 53 - 51 = 2. The advertisement's factor 1 doubles the gain
+// before the whole stars are counted.
+struct PromiseCase {
+    double held;
+    double gain;
+    int plain;      // what the plain confirm adds to the read-out
+    int withAd;     // and the advertisement's confirm
+    bool pressAd;   // the button pressed
+};
+
+void PrintTo(const PromiseCase& c, std::ostream* out) {
+    *out << c.held << " held, " << c.gain << " to come, " << (c.pressAd ? "advertisement" : "plain");
+}
+
+class StarPromiseTest : public PlayRenovationTest, public ::testing::WithParamInterface<PromiseCase> {
+protected:
+    // The screen and its confirmation, past the guide's warning when it comes.
+    void OpenConfirmation() {
+        ASSERT_TRUE(run->OpenScreen());
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        run->Wait(0.8);
+        if (run->Shown(kConfirm)) return;
+        ASSERT_TRUE(run->TapOver(kWarningPhone));
+        run->Wait(0.8);
+        ASSERT_TRUE(run->Tap(kScreen + "/renovate"));
+        ASSERT_TRUE(run->Shown(kConfirm));
+    }
+};
+
+TEST_P(StarPromiseTest, EachConfirmPromisesWhatItAddsToTheHeader) {
+    const PromiseCase& c = GetParam();
+    const bool withAd = c.pressAd;
+    {
+        Launch(Stars(c.held, c.gain));
+        const int held = static_cast<int>(std::floor(c.held));
+        EXPECT_EQ(run->HeaderStars(), held);
+        run->Wait(1.2); // the advertisement loads
+        OpenConfirmation();
+        EXPECT_EQ(run->WholeStarsIn(kScreen + "/currentRating"), -1) << "the bonus follows on its own line";
+        EXPECT_EQ(run->Text(kScreen + "/currentRating").rfind(" " + std::to_string(held) + "\n", 0), 0u);
+        EXPECT_EQ(run->WholeStarsIn(kScreen + "/upcomingRating"), c.plain) << "the screen's promise is the plain one";
+        const int plain = run->WholeStarsIn(kConfirm + "/upcomingRating");
+        const int ad = run->WholeStarsIn(kConfirm + "/upcomingRatingAd");
+        EXPECT_EQ(plain, c.plain);
+        EXPECT_EQ(ad, c.withAd);
+        if (withAd) {
+            ASSERT_TRUE(run->Tap(kConfirm + "/watchAd"));
+            ASSERT_TRUE(run->WatchAdvertisement());
+        } else {
+            ASSERT_TRUE(run->Tap(kConfirm + "/confirm"));
+        }
+        run->Wait(3.0);
+        ASSERT_TRUE(run->Shown("play/childPopUp/ratingReceived"));
+        const int promised = withAd ? ad : plain;
+        EXPECT_EQ(run->HeaderStars() - held, promised);
+        EXPECT_EQ(run->WholeStarsIn("play/childPopUp/ratingReceived/stars"), promised);
+    }
+}
+
+std::vector<PromiseCase> PromiseCases() {
+    const PromiseCase pairs[] = {{0.6, 51.5, 52, 103, false}, {0.0, 51.96, 51, 103, false}, {51.96, 1.05, 2, 3, false},
+                                 {10.5, 1.99, 2, 4, false},   {0.0, 1.99, 1, 3, false}};
+    std::vector<PromiseCase> cases;
+    for (const bool pressAd : {false, true}) {
+        for (PromiseCase c : pairs) {
+            c.pressAd = pressAd;
+            cases.push_back(c);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fractions, StarPromiseTest, ::testing::ValuesIn(PromiseCases()));
+
+// Fewer than one star to come: the fraction held is still not shown anywhere, and nothing is
+// promised, neither on the screen nor by the offer of stars for diamonds.
+TEST_F(PlayRenovationTest, AFractionOfAStarIsNeitherShownNorPromised) {
+    Launch(Stars(51.96, 0.02));
+    EXPECT_EQ(run->HeaderStars(), 51);
+    ASSERT_TRUE(run->OpenScreen());
+    EXPECT_EQ(run->Text(kScreen + "/currentRating").rfind(" 51\n", 0), 0u);
+    EXPECT_EQ(run->Text(kScreen + "/upcomingRating").rfind("Kumpulkan", 0), 0u);
+    EXPECT_FALSE(run->Usable(kScreen + "/renovate"));
+    EXPECT_EQ(run->WholeStarsIn(kOffer + "/stars"), 0) << "51.96 + 0.02 is still 51";
+    EXPECT_FALSE(run->Usable(kOffer));
+}
+
+// Each promise is read as its own button's: centred over it, above its top, and apart from the
+// other; the renovate button's reason sits under that button, clear of the note below.
+TEST_F(PlayRenovationTest, EachPromiseStandsOverItsOwnButtonAndTheReasonUnderRenovate) {
+    Launch(Stars(0.0, 0.4));
+    ASSERT_TRUE(run->OpenScreen());
+    const auto box = [this](const std::string& path) { return run->Find(path)->WorldCorners(); };
+    const auto centreX = [](const auto& corners) { return (corners[0].x + corners[2].x) * 0.5f; };
+    for (const auto& [promise, button] : {std::pair{"/upcomingRating", "/confirm"}, {"/upcomingRatingAd", "/watchAd"}}) {
+        SCOPED_TRACE(promise);
+        const auto label = box(kConfirm + promise);
+        const auto under = box(kConfirm + button);
+        EXPECT_NEAR(centreX(label), centreX(under), 1.0f);
+        EXPECT_GE(label[0].y, under[2].y) << "above the button's top";
+    }
+    EXPECT_LE(box(kConfirm + "/upcomingRating")[2].x, box(kConfirm + "/upcomingRatingAd")[0].x);
+    const auto reason = box(kScreen + "/renovateReason");
+    const auto renovate = box(kScreen + "/renovate");
+    EXPECT_NEAR(centreX(reason), centreX(renovate), 1.0f);
+    EXPECT_LE(reason[2].y, renovate[0].y) << "under the button";
+    EXPECT_GE(reason[0].y, box(kScreen + "/note")[2].y) << "above the note";
 }
 
 } // namespace
