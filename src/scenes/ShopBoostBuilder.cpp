@@ -59,13 +59,19 @@ ShopOfferCard MakeOfferCard(SceneObject& panel, std::string name, Vector2 positi
     AddImage(*card, "art/rewards/shop-item.svg")->raycastTarget = false;
     Label* header = Text(*card, "header", {0.0f, 84.0f}, {180.0f, 56.0f}, "", 22.0f, kWarmWhite);
     header->SetWordWrap(true);
-    Image* image = widgets::PictureImage(*card, "picture", {0.0f, 14.0f}, {84.0f, 84.0f}, picture);
-    SceneObject* amount = MakeRectObject(*card, "amount", {0.0f, -48.0f}, {180.0f, 36.0f});
+    Image* image = widgets::PictureImage(*card, "picture", {0.0f, 22.0f}, {74.0f, 74.0f}, picture);
+    // Gold would not read on the cream card: the amount sits on a dark plate of its own.
+    widgets::Picture(*card, "amountPlate", {0.0f, -38.0f}, {184.0f, 50.0f}, "art/rewards/shop-amount-plate.svg");
+    SceneObject* amount = MakeRectObject(*card, "amount", {0.0f, -38.0f}, {172.0f, 36.0f});
     CurrencyDisplay* money = widgets::Money(*amount, 24.0f, kGold);
+    Label* idle = Text(*card, "nothingEarns", {0.0f, -38.0f}, {176.0f, 46.0f}, ProfitShopItem::kNothingEarnsText, 16.0f,
+                       kWarmWhite);
+    idle->SetWordWrap(true);
+    idle->object().SetActive(false);
     Button* buy = MakeButton(*card, "buy", {0.0f, -92.0f}, {160.0f, 56.0f}, "art/ui/button-green.svg");
     Label* price = Text(buy->object(), "price", {0.0f, 3.0f}, {150.0f, 44.0f}, "", 26.0f, kWarmWhite);
     price->SetSpriteFolder("art/ui/sprites");
-    return ShopOfferCard{*card, *header, *price, *buy, *image, *money};
+    return ShopOfferCard{*card, *header, *price, *buy, *image, *money, *idle};
 }
 
 // The diamonds owned, centred whatever the number's width: icon and digits in one row.
@@ -103,6 +109,7 @@ std::vector<ProfitShopItem*> MakeProfitItems(const ShopPanel& shop, const Reward
         item->itemHeaderText = &card.header;
         item->itemPriceText = &card.price;
         item->itemProfitText = &card.amount;
+        item->itemIdleText = &card.nothingEarns;
         items.push_back(item);
     }
     return items;
@@ -196,6 +203,7 @@ ShopPanel ShopBoostBuilder::BuildShop(PopUpManager& footerTab, const RewardRecor
                                                  records->multiplierOffers[i].icon));
         // A multiplier is sold as a factor, not an amount; its title takes two lines of the ribbon.
         multiplierOffers.back().amount.object().SetActive(false);
+        if (SceneObject* plate = multiplierOffers.back().card.FindChild("amountPlate")) plate->SetActive(false);
         multiplierOffers.back().header.SetFontSize(18.0f);
     }
     auto* item = panel->AddComponent<PopUpItem>();
