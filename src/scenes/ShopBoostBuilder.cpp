@@ -43,6 +43,7 @@ constexpr float kCardGap = 12.0f;
 // The profit offers in the upper row, the multipliers below.
 constexpr float kProfitRowY = 165.0f;
 constexpr float kMultiplierRowY = -205.0f;
+constexpr float kTwoLineHeaderY = 87.0f; // a two-line card title, centred on the ribbon
 
 constexpr Vector2 kBoostSize{560.0f, 660.0f};
 
@@ -204,7 +205,10 @@ ShopPanel ShopBoostBuilder::BuildShop(PopUpManager& footerTab, const RewardRecor
         // A multiplier is sold as a factor, not an amount; its title takes two lines of the ribbon.
         multiplierOffers.back().amount.object().SetActive(false);
         if (SceneObject* plate = multiplierOffers.back().card.FindChild("amountPlate")) plate->SetActive(false);
-        multiplierOffers.back().header.SetFontSize(18.0f);
+        // Both lines stay on the ribbon, clear of the cream below it.
+        ShopOfferCard& offer = multiplierOffers.back();
+        offer.header.SetFontSize(16.0f);
+        if (RectTransform* box = offer.header.object().rect()) box->anchoredPosition = {0.0f, kTwoLineHeaderY};
     }
     auto* item = panel->AddComponent<PopUpItem>();
     panel->SetActive(false);

@@ -192,6 +192,8 @@ TEST_F(PlayContrastScreenshotTest, TitlesCardsAndTheCountdownReadOnTheirBackgrou
          Backing::Plate},
         {"a profit card's no-earnings line", "contrast-shop.png", {-212.0f, 127.0f, 160.0f, 36.0f}, kWarmWhite, false,
          Backing::Plate},
+        {"a multiplier card's two-line title", "contrast-shop.png", {-106.0f, -118.0f, 150.0f, 40.0f}, kWarmWhite, false,
+         Backing::Plate},
         {"the shop's heading", "contrast-shop.png", {0.0f, 315.0f, 200.0f, 26.0f}, kPlum, true, Backing::Plate},
         {"the renovation's title", "contrast-renovation.png", {0.0f, 476.0f, 200.0f, 40.0f}, kGold, true,
          Backing::Plate},

@@ -167,8 +167,8 @@ TEST_F(PlayWordsTest, PanelTitlesShareOneCase) {
     }
 }
 
-// While no studio earns, each profit offer says so where its amount would be "RP0"; once a
-// floor is open the amount is back.
+// While no studio earns, each profit offer says so where its amount would be "RP0"; once one
+// earns on its own the amount is back.
 TEST_F(PlayWordsTest, TheShopSaysNoStudioEarnsInsteadOfAnAmountOfNothing) {
     const std::string shop = "play/footerTabPopUp/shopPanel/";
     Open("play/footer/shop");
