@@ -16,7 +16,12 @@ void SplashScreenSimple::Start() {
     logo->SetAlpha(0.0f);
     UiTweens::Fade(*logo, authoredAlpha, fadeTime);
     // Scheduled now, so the fade out starts delayTime after the fade in did, whatever the frames.
-    UiTweens::Fade(*logo, 0.0f, fadeTime).SetDelay(delayTime).OnComplete([this] { SwitchToNextScene(); });
+    // The fade out eases in: the logo stays on until the last moment and the loading screen's own
+    // logo follows at once, instead of an empty sky for the last third of the fade.
+    UiTweens::Fade(*logo, 0.0f, fadeTime)
+        .SetDelay(delayTime)
+        .SetEase(Ease::InCubic)
+        .OnComplete([this] { SwitchToNextScene(); });
 }
 
 void SplashScreenSimple::SwitchToNextScene() const {

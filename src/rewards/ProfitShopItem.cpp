@@ -3,6 +3,7 @@
 #include "economy/DataManager.h"
 #include "notation/CurrencyDisplay.h"
 #include "notation/NotationExtension.h"
+#include "platform/scene/SceneObject.h"
 #include "platform/ui/Label.h"
 
 #include <algorithm>
@@ -16,7 +17,12 @@ void ProfitShopItem::UpdateDisplay() {
     result = dm != nullptr ? dm->GetTowerGeneratedCurrencyInSeconds(profitInSeconds, false) : 0.0;
     if (itemHeaderText != nullptr) itemHeaderText->SetText(HeaderText(profitInSeconds));
     if (itemPriceText != nullptr) itemPriceText->SetText(PriceText(itemPrice));
-    if (itemProfitText != nullptr) itemProfitText->SetDisplay(result, true, false);
+    const bool earns = result > 0.0;
+    if (itemProfitText != nullptr) {
+        itemProfitText->SetDisplay(result, true, false);
+        itemProfitText->object().SetActive(earns);
+    }
+    if (itemIdleText != nullptr) itemIdleText->object().SetActive(!earns);
 }
 
 std::string ProfitShopItem::HeaderText(int32_t profitInSeconds) {

@@ -18,6 +18,9 @@ public:
 
     // "PROFIT 1 JAM" for 3,600 seconds.
     static std::string HeaderText(int32_t profitInSeconds);
+    // Said in the amount's place while the tower earns nothing: an offer worth Rp0 is no offer.
+    static constexpr const char* kNothingEarnsText = "Belum ada studio yang menghasilkan";
+
     // An inline diamond, a blank and the price: what both kinds of offer show.
     static std::string PriceText(int32_t itemPrice);
 
@@ -27,6 +30,7 @@ public:
     Label* itemHeaderText = nullptr;
     Label* itemPriceText = nullptr;
     CurrencyDisplay* itemProfitText = nullptr;
+    Label* itemIdleText = nullptr;          // shown instead of the amount while it is nothing
 };
 
 } // namespace lumo

@@ -11,6 +11,7 @@
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Outline.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/PointerEventTrigger.h"
 #include "platform/ui/UiBuilders.h"
@@ -45,6 +46,12 @@ constexpr float kOpeningHeight = 174.0f;
 constexpr float kOpeningY = 13.0f;                 // centre of the opening
 constexpr float kFloorLineY = 100.0f - kOpeningHeight;
 constexpr Vector2 kPanelAt{227.0f, kOpeningY};
+// The closed doors' windows, either side of the name plate, relative to the opening's centre.
+constexpr float kPeekWindowX = 250.0f;
+constexpr float kPeekWindowY = -6.0f;
+constexpr Vector2 kPeekWindowSize{136.0f, 128.0f};
+constexpr Color kPeekGlass{0.07f, 0.06f, 0.16f, 1.0f};  // night-dark glass behind the dimmed studio
+constexpr Color kPeekDim{0.4f, 0.37f, 0.52f, 1.0f};    // the studio as seen through it, lights off
 constexpr Vector2 kPanelSize{250.0f, kOpeningHeight};
 constexpr Vector2 kStageAt{-130.0f, kFloorLineY};  // the walkable floor left of the panel
 constexpr Vector2 kStageSize{460.0f, 10.0f};
@@ -249,6 +256,10 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
         PictureImage(floor, "milestoneFlash", {}, {720.0f, kFloorHeight}, "art/ui/milestone-flash.svg");
     manager.milestoneOverlay->SetColor({1.0f, 1.0f, 1.0f, 0.0f});
     manager.multiplierPopUp = Text(floor, "multiplierPopUp", kStudioCentre, {360.0f, 60.0f}, "", 40.0f, kCoral);
+    // Coral on a busy studio reads only with a firm dark edge round every letter.
+    auto* edge = manager.multiplierPopUp->object().AddComponent<Outline>();
+    edge->effectColor = kInk;
+    edge->effectDistance = {3.0f, -3.0f};
     manager.multiplierPopUp->object().SetActive(false);
     SceneObject* revenue = MakeRectObject(floor, "revenuePopUp", kStudioCentre, {360.0f, 50.0f});
     manager.revenuePopUp = Money(*revenue, 34.0f, kGold);
@@ -282,6 +293,21 @@ void FloorBuilder::BuildEffects(SceneObject& floor, FloorManager& manager) {
     manager.moneyParticle->SetActive(false);
 }
 
+// A glass window in a closed door leaf, beside the name plate: the studio behind it shows through,
+// dimmed, so a floor not open yet already says what it will be. The window slides with its leaf.
+void FloorBuilder::AddPeekWindow(Image& leaf, const std::string& studio, Vector2 leafAt, float windowX) {
+    const Vector2 windowInLeaf{windowX - leafAt.x, kPeekWindowY};
+    SceneObject* window = MakeRectObject(leaf.object(), "window", windowInLeaf, kPeekWindowSize);
+    // The dark glass, and the clip for the studio behind it.
+    AddImage(*window, "", kPeekGlass)->raycastTarget = false;
+    window->AddComponent<Mask>();
+    // The studio's own picture, laid where the floor draws it once the doors part.
+    const Vector2 floorCentre = (leafAt + windowInLeaf) * -1.0f;
+    Image* inside = PictureImage(*window, "studio", floorCentre, {720.0f, kFloorHeight}, studio);
+    inside->SetColor(kPeekDim);
+    Picture(*window, "frame", {}, kPeekWindowSize, "art/tower/door-window.svg");
+}
+
 // The closed doors of a floor not open yet: two leaves, the name plate and the first purchase.
 void FloorBuilder::BuildDoor(SceneObject& floor, FloorManager& manager, SceneObject& display, int order) {
     SceneObject* door = MakeRectObject(floor, "door", {0.0f, kOpeningY}, {720.0f, kOpeningHeight});
@@ -293,6 +319,11 @@ void FloorBuilder::BuildDoor(SceneObject& floor, FloorManager& manager, SceneObj
     left->raycastTarget = true;
     right->raycastTarget = true;
     doors->SetDoors(left, right);
+    if (manager.floor != nullptr) {
+        const Vector2 doorAt{0.0f, kOpeningY};
+        AddPeekWindow(*left, manager.floor->background, doorAt + Vector2{-180.0f, 0.0f}, -kPeekWindowX);
+        AddPeekWindow(*right, manager.floor->background, doorAt + Vector2{180.0f, 0.0f}, kPeekWindowX);
+    }
     SceneObject* plate = Picture(*door, "plate", {0.0f, 42.0f}, {320.0f, 64.0f}, "art/ui/door-plate.svg");
     const std::string name = manager.floor != nullptr ? manager.floor->name : "Studio " + std::to_string(order);
     doors->floorNameText = Text(*plate, "name", {0.0f, 2.0f}, {300.0f, 50.0f}, name, 26.0f, kWarmWhite);

@@ -1,10 +1,14 @@
 #pragma once
+#include "platform/Math.h"
+
+#include <string>
 #include <vector>
 
 namespace lumo {
 
 class DataManagerComponent;
 class FloorManager;
+class Image;
 class SceneObject;
 class StudioFigures;
 class TowerManager;
@@ -43,6 +47,7 @@ private:
     static void BuildStaff(SceneObject& floor, FloorManager& manager, StudioFigures& figures, int order);
     static void BuildEffects(SceneObject& floor, FloorManager& manager);
     static void BuildDoor(SceneObject& floor, FloorManager& manager, SceneObject& display, int order);
+    static void AddPeekWindow(Image& leaf, const std::string& studio, Vector2 leafAt, float windowX);
     static void StackTutorialDims(SceneObject& display, const FloorManager& manager);
 };
 

@@ -33,14 +33,14 @@ void RewardNotices::ConnectAdNotices(RewardedAdRequest& request) const {
 
 RewardNotices NoticesBuilder::Build(PopUpManager& child) {
     PopUpItem& diamondsShort =
-        widgets::Notice(child, "diamondsShort", "Berlian Kurang",
+        widgets::Notice(child, "diamondsShort", "BERLIAN KURANG",
                         "Berlianmu belum cukup. Dapatkan berlian dari drone dan roda keberuntungan!");
-    PopUpItem& adNotFinished = widgets::Notice(child, "adNotFinished", "Iklan Belum Selesai",
+    PopUpItem& adNotFinished = widgets::Notice(child, "adNotFinished", "IKLAN BELUM SELESAI",
                                                "Tonton iklannya sampai habis untuk mendapatkan hadiahnya.");
-    PopUpItem& adNotReady = widgets::Notice(child, "adNotReady", "Iklan Belum Siap",
+    PopUpItem& adNotReady = widgets::Notice(child, "adNotReady", "IKLAN BELUM SIAP",
                                             "Belum ada iklan untukmu. Coba lagi sebentar lagi, ya!");
     PopUpItem& profitBought =
-        widgets::Notice(child, "profitBought", "Profit Didapat!", "Profit ini masuk ke kas studiomu:");
+        widgets::Notice(child, "profitBought", "PROFIT DIDAPAT!", "Profit ini masuk ke kas studiomu:");
     SceneObject* amount = MakeRectObject(profitBought.object(), "amount", {0.0f, -30.0f}, {440.0f, 64.0f});
     CurrencyDisplay* bought = widgets::Money(*amount, 44.0f, palette::kGold);
     return RewardNotices{child, diamondsShort, adNotFinished, adNotReady, profitBought, *bought};

@@ -363,7 +363,7 @@ RenovationNotices RenovationBuilder::BuildNotices(PopUpManager& childPopUp) {
     received->SetActive(false);
 
     PopUpItem& bought =
-        widgets::Notice(childPopUp, "ratingBought", "Rating Didapat!", "Rating ini langsung jadi milikmu, tanpa renovasi:");
+        widgets::Notice(childPopUp, "ratingBought", "RATING DIDAPAT!", "Rating ini langsung jadi milikmu, tanpa renovasi:");
     Label* earned = Text(bought.object(), "stars", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 48.0f, kGold);
     earned->shadowColor = kInk;
     earned->SetSpriteFolder("art/ui/sprites");

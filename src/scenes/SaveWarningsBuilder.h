@@ -15,9 +15,9 @@ class SaveWarningsBuilder {
 public:
     static SaveGuard& Build(SceneObject& holder, PopUpManager& child, DataManager& data);
 
-    static constexpr const char* kFailingTitle = "Gagal Menyimpan";
+    static constexpr const char* kFailingTitle = "GAGAL MENYIMPAN";
     static constexpr const char* kFailingText = "Progres tidak dapat disimpan. Periksa ruang penyimpanan.";
-    static constexpr const char* kSavedAgainTitle = "Tersimpan";
+    static constexpr const char* kSavedAgainTitle = "TERSIMPAN";
     static constexpr const char* kSavedAgainText = "Progres tersimpan kembali.";
     static constexpr const char* kQuitQuestion = "Progres belum tersimpan. Tetap keluar?";
 };

@@ -11,6 +11,12 @@
 #include "scenes/PlayWidgets.h"
 #include "scenes/ScenePalette.h"
 
+#include <string>
+
+#ifndef LUMO_VERSION
+#define LUMO_VERSION "0.0.0"
+#endif
+
 namespace lumo {
 namespace {
 
@@ -25,10 +31,12 @@ struct SwitchRow {
 SwitchRow MakeSwitchRow(SceneObject& panel, const std::string& name, float y, const std::string& icon,
                         const std::string& caption) {
     SceneObject* row = MakeRectObject(panel, name, {0.0f, y}, {480.0f, 90.0f});
+    // Each switch on a row of its own, like the information screen's rows.
+    AddImage(*MakeStretchedObject(*row, "plate"), "art/ui/stat-row.svg")->raycastTarget = false;
     AddImage(*MakeRectObject(*row, "icon", {-200.0f, 0.0f}, {64.0f, 64.0f}), icon)->raycastTarget = false;
     SceneObject* text = MakeRectObject(*row, "caption", {-60.0f, 0.0f}, {200.0f, 60.0f});
-    // Dark text on the light panel.
-    Label* label = AddLabel(*text, caption, 32.0f, palette::kPlum, HorizontalAlignment::Left);
+    // Warm white on the row's plum band.
+    Label* label = AddLabel(*text, caption, 32.0f, palette::kWarmWhite, HorizontalAlignment::Left);
     label->SetBold(true);
     label->raycastTarget = false;
     Button* on = MakeButton(*row, name + "OnBtn", {160.0f, 0.0f}, {132.0f, 64.0f}, "art/ui/toggle-on.svg");
@@ -56,21 +64,35 @@ void ConnectSwitches(const SwitchRow& sound, const SwitchRow& music) {
     });
 }
 
+// Under the switches: the game's name and the version this build is, for a player's report.
+void MakeAbout(SceneObject& panel) {
+    SceneObject* about = MakeRectObject(panel, "about", {0.0f, -145.0f}, {480.0f, 90.0f});
+    Image* rule = AddImage(*MakeRectObject(*about, "rule", {0.0f, 40.0f}, {420.0f, 2.0f}), "", palette::kPlum);
+    rule->SetColor({palette::kPlum.r, palette::kPlum.g, palette::kPlum.b, 0.25f});
+    rule->raycastTarget = false;
+    OnPanel(Text(*about, "name", {0.0f, 12.0f}, {420.0f, 36.0f}, "LUMO. Tower", 26.0f, palette::kPlum));
+    OnPanel(Text(*about, "version", {0.0f, -24.0f}, {420.0f, 30.0f}, SettingsBuilder::VersionText(), 22.0f,
+                 palette::kPlum));
+}
+
 } // namespace
 
+std::string SettingsBuilder::VersionText() { return std::string("Versi ") + LUMO_VERSION; }
+
 SettingsPanel SettingsBuilder::BuildSettings(PopUpManager& globalPopUp) {
-    PopUpItem& item = widgets::Panel(globalPopUp, "settingsPanel", {560.0f, 480.0f}, "Pengaturan");
+    PopUpItem& item = widgets::Panel(globalPopUp, "settingsPanel", {560.0f, 520.0f}, "PENGATURAN");
     SceneObject& panel = item.object();
-    const SwitchRow sound = MakeSwitchRow(panel, "sound", 60.0f, "art/ui/sound.svg", "Suara");
-    const SwitchRow music = MakeSwitchRow(panel, "music", -50.0f, "art/ui/music.svg", "Musik");
+    const SwitchRow sound = MakeSwitchRow(panel, "sound", 105.0f, "art/ui/sound.svg", "Suara");
+    const SwitchRow music = MakeSwitchRow(panel, "music", -5.0f, "art/ui/music.svg", "Musik");
     ConnectSwitches(sound, music);
-    Button* close = MakeButton(panel, "close", {230.0f, 190.0f}, {72.0f, 72.0f}, "art/ui/close.svg");
+    MakeAbout(panel);
+    Button* close = MakeButton(panel, "close", {230.0f, 206.0f}, {72.0f, 72.0f}, "art/ui/close.svg");
     return SettingsPanel{item, *close,
                          SoundSwitches{sound.on.object(), sound.off.object(), music.on.object(), music.off.object()}};
 }
 
 ReviewPanel SettingsBuilder::BuildReview(PopUpManager& childPopUp) {
-    PopUpItem& item = widgets::Panel(childPopUp, "review", {560.0f, 520.0f}, "Suka LUMO. Tower?");
+    PopUpItem& item = widgets::Panel(childPopUp, "review", {560.0f, 520.0f}, "SUKA LUMO. TOWER?");
     SceneObject& panel = item.object();
     OnPanel(Text(panel, "message", {0.0f, 70.0f}, {460.0f, 140.0f},
                  "Beri kami bintang di toko aplikasi, ya! Ulasanmu membantu studio kami tumbuh.", 26.0f,

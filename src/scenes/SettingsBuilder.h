@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace lumo {
 
@@ -36,6 +37,8 @@ class SettingsBuilder {
 public:
     static SettingsPanel BuildSettings(PopUpManager& globalPopUp);
     static ReviewPanel BuildReview(PopUpManager& childPopUp);
+    // "Versi 0.1.0": the version the game was built as.
+    static std::string VersionText();
     static void Wire(const SettingsPanel& settings, Button& settingsButton, PopUpManager& globalPopUp);
 };
 

@@ -43,6 +43,7 @@ constexpr float kCardGap = 12.0f;
 // The profit offers in the upper row, the multipliers below.
 constexpr float kProfitRowY = 165.0f;
 constexpr float kMultiplierRowY = -205.0f;
+constexpr float kTwoLineHeaderY = 87.0f; // a two-line card title, centred on the ribbon
 
 constexpr Vector2 kBoostSize{560.0f, 660.0f};
 // The timer's track art is 300 x 24 with its dark well at x 3.5..295.5, y 3.5..18.5.
@@ -67,13 +68,19 @@ ShopOfferCard MakeOfferCard(SceneObject& panel, std::string name, Vector2 positi
     AddImage(*card, "art/rewards/shop-item.svg")->raycastTarget = false;
     Label* header = Text(*card, "header", {0.0f, 84.0f}, {180.0f, 56.0f}, "", 22.0f, kWarmWhite);
     header->SetWordWrap(true);
-    Image* image = widgets::PictureImage(*card, "picture", {0.0f, 14.0f}, {84.0f, 84.0f}, picture);
-    SceneObject* amount = MakeRectObject(*card, "amount", {0.0f, -48.0f}, {180.0f, 36.0f});
+    Image* image = widgets::PictureImage(*card, "picture", {0.0f, 22.0f}, {74.0f, 74.0f}, picture);
+    // Gold would not read on the cream card: the amount sits on a dark plate of its own.
+    widgets::Picture(*card, "amountPlate", {0.0f, -38.0f}, {184.0f, 50.0f}, "art/rewards/shop-amount-plate.svg");
+    SceneObject* amount = MakeRectObject(*card, "amount", {0.0f, -38.0f}, {172.0f, 36.0f});
     CurrencyDisplay* money = widgets::Money(*amount, 24.0f, kGold);
+    Label* idle = Text(*card, "nothingEarns", {0.0f, -38.0f}, {176.0f, 46.0f}, ProfitShopItem::kNothingEarnsText, 16.0f,
+                       kWarmWhite);
+    idle->SetWordWrap(true);
+    idle->object().SetActive(false);
     Button* buy = MakeButton(*card, "buy", {0.0f, -92.0f}, {160.0f, 56.0f}, "art/ui/button-green.svg");
     Label* price = Text(buy->object(), "price", {0.0f, 3.0f}, {150.0f, 44.0f}, "", 26.0f, kWarmWhite);
     price->SetSpriteFolder("art/ui/sprites");
-    return ShopOfferCard{*card, *header, *price, *buy, *image, *money};
+    return ShopOfferCard{*card, *header, *price, *buy, *image, *money, *idle};
 }
 
 // The diamonds owned, centred whatever the number's width: icon and digits in one row.
@@ -111,6 +118,7 @@ std::vector<ProfitShopItem*> MakeProfitItems(const ShopPanel& shop, const Reward
         item->itemHeaderText = &card.header;
         item->itemPriceText = &card.price;
         item->itemProfitText = &card.amount;
+        item->itemIdleText = &card.nothingEarns;
         items.push_back(item);
     }
     return items;
@@ -204,7 +212,11 @@ ShopPanel ShopBoostBuilder::BuildShop(PopUpManager& footerTab, const RewardRecor
                                                  records->multiplierOffers[i].icon));
         // A multiplier is sold as a factor, not an amount; its title takes two lines of the ribbon.
         multiplierOffers.back().amount.object().SetActive(false);
-        multiplierOffers.back().header.SetFontSize(18.0f);
+        if (SceneObject* plate = multiplierOffers.back().card.FindChild("amountPlate")) plate->SetActive(false);
+        // Both lines stay on the ribbon, clear of the cream below it.
+        ShopOfferCard& offer = multiplierOffers.back();
+        offer.header.SetFontSize(16.0f);
+        if (RectTransform* box = offer.header.object().rect()) box->anchoredPosition = {0.0f, kTwoLineHeaderY};
     }
     auto* item = panel->AddComponent<PopUpItem>();
     panel->SetActive(false);

@@ -30,6 +30,7 @@ struct ShopOfferCard {
     Button& buy;
     Image& picture;
     CurrencyDisplay& amount; // shown on profit offers only
+    Label& nothingEarns;     // in the amount's place while no studio earns
 };
 
 // The diamond shop on the footer-tab stack.

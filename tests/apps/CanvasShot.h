@@ -73,6 +73,23 @@ public:
         return n;
     }
 
+    // One pixel of the shot by its pixel coordinates (origin top left), clamped to the shot.
+    Rgb Pixel(int px, int py) const {
+        px = std::clamp(px, 0, kWidth - 1);
+        py = std::clamp(py, 0, kHeight - 1);
+        const auto* p = static_cast<const uint8_t*>(surface->pixels) + py * surface->pitch + px * 4;
+        return {p[0], p[1], p[2]};
+    }
+    // The pixel columns [x0, x1) and rows [y0, y1) an area covers.
+    struct PixelBox {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    static PixelBox PixelsOf(Area a) {
+        const auto px = [](float x) { return std::clamp(static_cast<int>(std::lround(kWidth / 2.0f + x * kScale)), 0, kWidth); };
+        const auto py = [](float y) { return std::clamp(static_cast<int>(std::lround(kHeight / 2.0f - y * kScale)), 0, kHeight); };
+        return {px(a.x - a.w / 2), py(a.y + a.h / 2), px(a.x + a.w / 2), py(a.y - a.h / 2)};
+    }
+
 private:
     template <typename Fn> static void ForEach(Area a, Fn fn) {
         for (float y = a.y - a.h / 2; y <= a.y + a.h / 2; y += 2.0f) {

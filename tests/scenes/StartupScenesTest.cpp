@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -73,6 +74,30 @@ TEST_F(StartupScenesTest, TheLogoFadesInHoldsFadesOutAndSwitchesAfterThreeSecond
     EXPECT_EQ(Current(), "logo");
     runTo(3.05);
     EXPECT_EQ(Current(), "loading");
+}
+
+// From the moment the logo has faded in until the loading screen shows, a logo is on the sky:
+// the splash's own while it fades out, then the loading screen's from its first frame.
+TEST_F(StartupScenesTest, NoEmptySkyBetweenTheLogoAndTheLoadingScreen) {
+    Register(20);
+    scenes.SwitchTo("logo");
+    constexpr float kSeen = 0.3f; // a logo fainter than this reads as an empty sky
+    double emptyFor = 0.0;
+    double longestEmpty = 0.0;
+    bool loadingShown = false;
+    for (int frame = 0; frame < 240 && !loadingShown; ++frame) {
+        engine.Step(kFrame);
+        if (frame * kFrame < 1.0) continue; // the fade in
+        const bool loading = Current() == "loading";
+        Image* logo = Find(loading ? "loading/logo" : "logo/logo");
+        ASSERT_NE(logo, nullptr) << Current();
+        const bool shown = logo->object().activeInHierarchy() && logo->color().a >= kSeen;
+        emptyFor = shown ? 0.0 : emptyFor + kFrame;
+        longestEmpty = std::max(longestEmpty, emptyFor);
+        loadingShown = loading && shown;
+    }
+    EXPECT_TRUE(loadingShown);
+    EXPECT_LT(longestEmpty, 0.15) << "seconds of sky with no logo on it";
 }
 
 TEST_F(StartupScenesTest, ALoadThatJumpsToReadySwitchesWithoutMovingTheBar) {

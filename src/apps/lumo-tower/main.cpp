@@ -45,6 +45,7 @@ using namespace lumo;
 constexpr double kPlaySceneWaitSeconds = 30.0;
 constexpr const char* kPlaySceneName = "play";
 constexpr const char* kWindowIcon = "art/app/lumo-tower.svg";
+constexpr const char* kStartupBackground = "art/startup/background.svg";
 
 // The longest script read: far beyond any written by hand, and a limit for an endless file.
 constexpr std::uintmax_t kMaxScriptBytes = 4u << 20;
@@ -108,6 +109,8 @@ std::optional<Backend> OpenBackend(Engine& engine, const ProgramOptions& options
     o.fullscreen = options.fullscreen;
     o.iconPath = kWindowIcon;
     o.renderer.dataFolder = dataDir;
+    // A window of another shape than the phone's shows the start-up sky beside the canvas.
+    o.renderer.barPicture = kStartupBackground;
     std::string error;
     b.window = SdlPlatform::Create(engine, o, error);
     if (!b.window) {

@@ -15,6 +15,8 @@ namespace {
 
 // What a missing picture is drawn in: impossible to overlook, impossible to mistake for art.
 constexpr Color kPlaceholder{1.0f, 0.0f, 1.0f, 1.0f};
+constexpr Uint8 kBarShade = 190;       // the bars' picture a shade darker than the canvas
+constexpr float kBarRasterScale = 0.5f; // the bars are soft sky: half the pixels, scaled up, is plenty
 
 Uint8 Channel(float v) {
     if (!std::isfinite(v)) return 0;
@@ -63,7 +65,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* sdlRenderer, std::unique_ptr<SdlFonts> te
       fonts(std::move(textFonts)),
       pictures(sdlRenderer, {options.dataFolder, options.cacheFolder, options.pictureMemoryBytes, options.useThreads}),
       texts(sdlRenderer, *fonts, options.textMemoryBytes),
-      barColor(options.barColor) {
+      barColor(options.barColor),
+      barPicture(options.barPicture) {
     if (renderer != nullptr) {
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         RefreshOutputSize();
@@ -114,6 +117,7 @@ void SdlRenderer::ClearCanvas(Color clear) {
     const SDL_Color bars = ToSdl(barColor);
     SDL_SetRenderDrawColor(renderer, bars.r, bars.g, bars.b, 255);
     SDL_RenderClear(renderer);
+    DrawBarPicture();
     const SDL_Color fill = ToSdl(clear);
     const Rect& canvas = fit.CanvasPixels();
     const SDL_FRect canvasRect{canvas.x, canvas.y, canvas.width, canvas.height};
@@ -121,6 +125,25 @@ void SdlRenderer::ClearCanvas(Color clear) {
     SDL_SetRenderDrawColor(renderer, fill.r, fill.g, fill.b, 255);
     SDL_RenderFillRectF(renderer, &canvasRect);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+// The picture scaled to cover the whole output, centred, a little darker than the canvas so its
+// edge still reads; only where the canvas leaves bars.
+void SdlRenderer::DrawBarPicture() {
+    const Rect& canvas = fit.CanvasPixels();
+    const auto width = static_cast<float>(fit.OutputWidth());
+    const auto height = static_cast<float>(fit.OutputHeight());
+    if (barPicture.empty() || (canvas.width >= width && canvas.height >= height)) return;
+    const Vector2 nominal = ImageSize(barPicture);
+    if (!(nominal.x > 0.0f) || !(nominal.y > 0.0f)) return;
+    const float cover = std::max(width / nominal.x, height / nominal.y);
+    const Vector2 drawn{nominal.x * cover, nominal.y * cover};
+    SDL_Texture* texture = pictures.TextureFor(barPicture, drawn * kBarRasterScale);
+    if (texture == nullptr) return;
+    const SDL_FRect where{(width - drawn.x) * 0.5f, (height - drawn.y) * 0.5f, drawn.x, drawn.y};
+    SDL_SetTextureColorMod(texture, kBarShade, kBarShade, kBarShade);
+    SDL_RenderCopyF(renderer, texture, nullptr, &where);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
 }
 
 void SdlRenderer::EndFrame() {

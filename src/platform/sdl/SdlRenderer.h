@@ -24,6 +24,7 @@ struct SdlRendererOptions {
     std::size_t textMemoryBytes = 64u << 20;      // bound on text textures held
     bool useThreads = true;                       // prewarm on worker threads
     Color barColor{0.03f, 0.03f, 0.06f, 1.0f};    // the letterbox bars beside the canvas
+    std::string barPicture;                       // drawn over the bars, covering the window; empty: none
 };
 
 // The Renderer on an SDL_Renderer: the 720 x 1280 canvas fitted into the real output pixels
@@ -81,6 +82,7 @@ private:
     SdlPictures pictures;
     TextTextures texts;
     Color barColor;
+    std::string barPicture;
     CanvasFit fit;
     TexturePtr frame;                     // the frame being drawn; null where targets are unsupported
     bool inFrame = false;                 // between BeginFrame and EndFrame
@@ -90,6 +92,7 @@ private:
 
     void EnsureFrameTarget();
     void ClearCanvas(Color clear);
+    void DrawBarPicture();
     void ApplyClip();
     bool CanDraw();
     void RenderVertices(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);

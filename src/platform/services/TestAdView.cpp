@@ -19,6 +19,7 @@ constexpr Color kTextColour{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Vector2 kTopRight{1.0f, 1.0f};
 constexpr Vector2 kCornerInset{-24.0f, -24.0f};
 constexpr Vector2 kCloseSize{72.0f, 72.0f};
+constexpr Vector2 kCountdownSize{96.0f, 96.0f};
 
 } // namespace
 
@@ -44,8 +45,12 @@ void TestAdView::Build(bool closableAtOnce) {
     title->SetBold(true);
     title->raycastTarget = false;
 
-    SceneObject* countdownObject = MakeRectObject(self, "countdown", kTopRight, kTopRight, kTopRight, kCornerInset, kCloseSize);
-    countdown = AddLabel(*countdownObject, "", 40.0f, kTextColour);
+    // The seconds left sit large on a dark round plate: an advert's own pictures can be of any colour.
+    SceneObject* countdownObject =
+        MakeRectObject(self, "countdown", kTopRight, kTopRight, kTopRight, kCornerInset, kCountdownSize);
+    AddImage(*countdownObject, kCountdownPlate)->raycastTarget = false;
+    countdown = AddLabel(*MakeStretchedObject(*countdownObject, "seconds"), "", 52.0f, kTextColour);
+    countdown->SetBold(true);
     // Presses go through the texts to the backdrop (or, once shown, the button in the same place).
     countdown->raycastTarget = false;
 
@@ -64,7 +69,9 @@ void TestAdView::ShowSecondsLeft(float seconds) {
 void TestAdView::ShowCloseButton() {
     if (close == nullptr) return;
     close->object().SetActive(true);
-    countdown->object().SetActive(false);
+    // The plate goes with its seconds.
+    SceneObject* plate = countdown->object().parent();
+    (plate != nullptr ? plate : &countdown->object())->SetActive(false);
 }
 
 bool TestAdView::closeButtonShown() const { return close != nullptr && close->object().activeSelf(); }

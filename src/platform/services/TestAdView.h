@@ -44,6 +44,7 @@ public:
     static constexpr const char* kTitle = "Iklan";
     static constexpr const char* kBackdrop = "art/rewards/ad-view.svg";
     static constexpr const char* kCloseSprite = "art/rewards/ad-close.svg";
+    static constexpr const char* kCountdownPlate = "art/rewards/ad-countdown.svg";
 
     Label* title = nullptr;     // "Iklan"
     Label* countdown = nullptr; // the whole seconds until the button appears
