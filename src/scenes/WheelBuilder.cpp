@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
+#include "presentation/BackKeyTargets.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
@@ -202,17 +203,39 @@ std::optional<WheelHandles> WheelBuilder::Wire(const WheelInputs& in) {
 
     PopUpManager* global = &in.globalPopUp;
     PopUpItem* item = &panel.panel;
-    in.header.wheel.onClick.Connect([global, item] {
+    // A prize drawn and not yet claimed comes up again with the panel.
+    in.header.wheel.onClick.Connect([global, item, spinner, prize] {
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
         global->ShowPopUp(item);
+        if (spinner->HasPrizeWaiting()) prize->SetActive(true);
     });
     // A turning wheel is seen to its end; at rest, closing puts it back at angle 0.
     panel.close.onClick.Connect([global, spinner] {
-        if (spinner->isSpinning) return;
+        if (spinner->IsTurning()) return;
         global->CloseLastPopUpToBottom();
         spinner->ResetWheel();
     });
+    WireRestoredPrize(*spinner, *global, *item, *prize);
     return WheelHandles{*spinner, *backKey, *request};
+}
+
+// A prize kept from an earlier run opens the wheel with it, once the welcome back (which comes
+// first) has gone and no other screen of the stack is up.
+void WheelBuilder::WireRestoredPrize(SpinnerManager& spinner, PopUpManager& global, PopUpItem& item,
+                                     SceneObject& prize) {
+    PopUpManager* stack = &global;
+    spinner.canShowRestoredPrize = [stack] {
+        const WelcomeBackHooks* welcome = stack->welcomeBack;
+        const bool welcomeUp =
+            welcome != nullptr && (welcome->IsWelcomeBackUIShown() || welcome->IsMultiplyPopUpShown());
+        return !welcomeUp && !stack->IsBusy();
+    };
+    PopUpItem* panel = &item;
+    SceneObject* shown = &prize;
+    spinner.onPrizeRestored.Connect([stack, panel, shown] {
+        stack->ShowPopUp(panel);
+        shown->SetActive(true);
+    });
 }
 
 // The controller with its bodies, buttons, texts and prize pictures, and one slice component per
@@ -242,6 +265,7 @@ SpinnerManager& WheelBuilder::MakeSpinner(const WheelInputs& in) {
     spinner->multiplierManager = in.boost;
     spinner->diamondManager = &in.diamondCounter;
     spinner->particleScript = &in.particles;
+    spinner->store = &in.store;
     const size_t count = std::min(panel.slices.size(), in.record->slices.size());
     for (size_t id = 0; id < count; ++id) {
         const WheelRecord::Slice& authored = in.record->slices[id];
