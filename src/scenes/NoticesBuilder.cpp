@@ -45,7 +45,7 @@ RewardNotices NoticesBuilder::Build(PopUpManager& child) {
     SceneObject* amount = MakeRectObject(profitBought.object(), "amount", {0.0f, -30.0f}, {440.0f, 64.0f});
     CurrencyDisplay* bought = widgets::Money(*amount, 44.0f, palette::kGold);
     PopUpItem& multiplierBought = widgets::Notice(child, "multiplierBought", "Pengganda Didapat!",
-                                                  "Semua studio kini menghasilkan lebih banyak, selamanya:");
+                                                  "Berlaku untuk semua studio, selamanya. Penggandamu kini:");
     Label* factor = widgets::Text(multiplierBought.object(), "factor", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 40.0f,
                                   palette::kGold);
     return RewardNotices{child,        diamondsShort, adNotFinished,    adNotReady,

@@ -264,12 +264,13 @@ ShopHandles ShopBoostBuilder::WireShop(const ShopInputs& in) {
     shop->OnGotProfit.Connect(in.notices.Show(in.notices.profitBought));
     ParticleScript* coins = &in.particles;
     shop->OnGotProfit.Connect([coins] { coins->StartGenerateParticle(1.0f); });
-    // A multiplier bought: what it added and the total it makes now.
+    // A multiplier bought: the factor it added and the total it makes now (the first one replaces
+    // the neutral 1X, so its total is its own factor).
     Label* factor = &in.notices.boughtMultiplier;
     shop->OnGotMultiplier.Connect([factor, show = in.notices.Show(in.notices.multiplierBought)](int32_t added) {
         const DataManager* data = DataManager::Instance();
         const double total = data != nullptr ? data->localSave.paidMultiplier : static_cast<double>(added);
-        factor->SetText("+" + std::to_string(added) + "X, total " + ShopManager::TotalMultiplierText(total));
+        factor->SetText(ShopManager::TotalMultiplierText(total) + " <size=60%>(+" + std::to_string(added) + "X)</size>");
         show();
     });
 

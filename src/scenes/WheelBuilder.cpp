@@ -127,9 +127,11 @@ WheelPrizePanel MakePrizePanel(SceneObject& wheelPanel) {
     Text(*card, "title", {0.0f, kPrizeSize.y * 0.435f}, {kPrizeSize.x - 120.0f, 50.0f}, "SELAMAT!", 34.0f, kGold);
     Image* image = widgets::PictureImage(*card, "picture", {0.0f, 130.0f}, {130.0f, 130.0f}, "art/rewards/diamond-big.svg");
     Label* description = widgets::OnPanel(Text(*card, "description", {0.0f, 25.0f}, {480.0f, 50.0f}, "", 30.0f, kPlum));
-    Label* value = Text(*card, "value", {-45.0f, -50.0f}, {160.0f, 70.0f}, "", 56.0f, kGold);
+    Label* value = Text(*card, "value", {-95.0f, -50.0f}, {160.0f, 70.0f}, "", 56.0f, kGold);
     value->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
-    Label* type = Text(*card, "type", {85.0f, -50.0f}, {200.0f, 70.0f}, "", 40.0f, kGold);
+    // The value ends at -15 and the kind starts at -5, so "10" and "Berlian" read as one line
+    // around the middle and never touch.
+    Label* type = Text(*card, "type", {95.0f, -50.0f}, {200.0f, 70.0f}, "", 40.0f, kGold);
     type->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
     SceneObject* money = MakeRectObject(*card, "money", {0.0f, -50.0f}, {460.0f, 70.0f});
     CurrencyDisplay* amount = widgets::Money(*money, 48.0f, kGold);

@@ -19,6 +19,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 namespace lumo {
@@ -74,8 +75,13 @@ protected:
         ASSERT_EQ(Spinner().selectedReward->rewardType, SpinRewardType::Diamond);
     }
     PopUpManager& Stack(const std::string& layer) const { return run->ComponentAt<PopUpManager>("play/" + layer); }
-    FooterButtonsManager& Footer() const {
-        return *run->Find("play/footer")->GetComponentInChildren<FooterButtonsManager>();
+    // The footer's raised tab; a missing footer fails the test by name.
+    static SceneObject* RaisedTab(const PlayRun& launch) {
+        const SceneObject* footer = launch.Find("play/footer");
+        const FooterButtonsManager* menu =
+            footer != nullptr ? footer->GetComponentInChildren<FooterButtonsManager>() : nullptr;
+        if (menu == nullptr) throw std::runtime_error("no footer menu");
+        return menu->currentActiveButton;
     }
 
     std::optional<TempFolder> folder{std::in_place}; // a fresh one per case where a case saves
@@ -254,8 +260,8 @@ TEST_F(PlaySpendTest, TheMultiplierNoticeSaysWhatWasBought) {
     run->Wait(0.3);
     ASSERT_TRUE(run->Shown("play/childPopUp/multiplierBought"));
     EXPECT_EQ(run->Text("play/childPopUp/multiplierBought/factor"),
-              "+" + std::to_string(added) + "X, total " +
-                  ShopManager::TotalMultiplierText(run->Data().localSave.paidMultiplier));
+              ShopManager::TotalMultiplierText(run->Data().localSave.paidMultiplier) + " (+" + std::to_string(added) +
+                  "X)");
 }
 
 // --- The pop-up stacks ---
@@ -297,9 +303,7 @@ TEST_F(PlaySpendTest, ATapInTheFirstFramesLeavesNoPanelUnderTheWelcomeBack) {
             EXPECT_FALSE(start.Shown(kWelcome));
             EXPECT_FALSE(start.Shown(c.panel));
             EXPECT_FALSE(start.ComponentAt<PopUpManager>("play/" + c.stack).IsBusy()) << "nothing half-shown";
-            EXPECT_EQ(start.Find("play/footer")->GetComponentInChildren<FooterButtonsManager>()->currentActiveButton,
-                      nullptr)
-                << "no tab left raised";
+            EXPECT_EQ(RaisedTab(start), nullptr) << "no tab left raised";
             DataManager::Instance()->SaveLocalData();
         }
     }
@@ -331,7 +335,7 @@ TEST_F(PlaySpendTest, AFooterTabTappedWhileAPanelSlidesOutOpensAfterTheSlide) {
         const auto& shown = Stack("footerTabPopUp").CurrentlyShownPopUps();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(&shown.front()->object(), run->Find(c.panel));
-        EXPECT_EQ(Footer().currentActiveButton, run->Find(c.tab)) << "its tab raised";
+        EXPECT_EQ(RaisedTab(*run), run->Find(c.tab)) << "its tab raised";
         run->PressBack();
         EXPECT_FALSE(run->Shown(c.panel));
     }
