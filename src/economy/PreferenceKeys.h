@@ -15,6 +15,8 @@ inline constexpr const char* PREF_MUSIC = "mscsts";          // music on 1 / off
 inline constexpr const char* PREF_REVIEW_SHOWN = "revShown"; // the review prompt has been shown
 inline constexpr const char* PREF_REVIEW_REMIND = "revRemind"; // the player asked to be reminded later
 inline constexpr const char* PREF_ACTIVE_SKIN = "actScn";    // tower skin last applied; never read
+// The lucky wheel's drawn prize, from the draw until it is claimed: "slice profit restStarted".
+inline constexpr const char* PREF_WHEEL_PRIZE = "wheelPrize";
 inline constexpr const char* PREF_TUTORIAL_STATE = "TutorState"; // the main tutorial's step, default 0
 // The main tutorial's last step: a stored step below it means the tutorial still runs at the next start.
 inline constexpr int32_t kFinishedTutorialState = 37;

@@ -127,6 +127,8 @@ bool BackButtonManager::CloseDroneOffer() {
 
 bool BackButtonManager::CloseWheel() {
     if (spinnerManager == nullptr || !spinnerManager->IsSpinnerPopUpShown()) return false;
+    // A turning wheel is seen to its end: the key does nothing, so the drawn prize is shown.
+    if (spinnerManager->IsTurning()) return true;
     if (globalPopUp != nullptr) globalPopUp->CloseLastPopUpToBottom();
     spinnerManager->ResetWheel();
     return true;

@@ -46,6 +46,8 @@ public:
     virtual bool IsSpinnerPopUpShown() const = 0; // the wheel panel is shown in the scene
     virtual void ClaimReward() = 0;
     virtual void ResetWheel() = 0;
+    // The wheel turns, or has stopped and its prize is about to come up: the panel stays open.
+    virtual bool IsTurning() const { return false; }
 };
 
 // The drone that flies past with an offer.

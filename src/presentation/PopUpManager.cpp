@@ -30,8 +30,41 @@ bool TutorialHidesDim() {
 
 SceneObject& PopUpManager::Layer() const { return layer != nullptr ? *layer : object(); }
 
+bool PopUpManager::IsBusy() const { return !currentlyShownPopUps.empty() || Layer().activeSelf(); }
+
+bool PopUpManager::OpenedWithin(double seconds) const {
+    return !currentlyShownPopUps.empty() && openedAt >= 0.0 && time().unscaledTime - openedAt < seconds;
+}
+
+void PopUpManager::PutAway() {
+    waiting = nullptr;
+    HideAllPopUp();
+    ResetLayer();
+    isOpened = false;
+}
+
+bool PopUpManager::HoldBack(std::function<void()> request) {
+    if (givesWayToWelcomeBack && welcomeBack != nullptr &&
+        (welcomeBack->IsWelcomeBackUIShown() || welcomeBack->IsMultiplyPopUpShown())) {
+        Log::Info("Pop up request dropped: the welcome back comes first");
+        onRequestDropped.Invoke();
+        return true;
+    }
+    if (!IsLeaving()) return false;
+    waiting = std::move(request);
+    return true;
+}
+
+void PopUpManager::RunWaiting() {
+    if (!waiting) return;
+    const std::function<void()> request = std::move(waiting);
+    waiting = nullptr;
+    request();
+}
+
 void PopUpManager::ShowPopUp(PopUpItem* item) {
     if (item == nullptr) return;
+    if (HoldBack([this, item] { ShowPopUp(item); })) return;
     HideAllPopUp();
     SetLayerShown(true);
     // A stack that is already open (one item replacing another) does not slide again.
@@ -43,6 +76,7 @@ void PopUpManager::ShowPopUp(PopUpItem* item) {
 
 void PopUpManager::ShowPopUpFromBottom(PopUpItem* item) {
     if (item == nullptr) return;
+    if (HoldBack([this, item] { ShowPopUpFromBottom(item); })) return;
     HideAllPopUp();
     SetLayerShown(true);
     Slide(SlideDirection::InFromBottom);
@@ -95,6 +129,7 @@ void PopUpManager::HidePopUpToBottom(PopUpItem* item) { HidePopUpSliding(item, S
 
 void PopUpManager::TogglePopUp(PopUpItem* item) {
     if (item == nullptr) return;
+    if (HoldBack([this, item] { TogglePopUp(item); })) return;
     if (!currentlyShownPopUps.empty()) {
         if (allowSwitchOff && Lists(item)) {
             CloseStack();
@@ -148,6 +183,7 @@ void PopUpManager::SetOverlayShown(bool shown) const {
 }
 
 void PopUpManager::Append(PopUpItem& item) {
+    openedAt = time().unscaledTime;
     currentlyShownPopUps.push_back(&item);
     item.ShowPopUp(true);
 }
@@ -192,6 +228,8 @@ void PopUpManager::CloseLastPopUpSliding(SlideDirection direction) {
         ClosePopUpByIndex(static_cast<int>(currentlyShownPopUps.size()) - 1);
         return;
     }
+    // Already on its way out (a second close within the slide): one slide closes it.
+    if (IsLeaving()) return;
     // The item stays listed until the slide ends, so a count taken meanwhile still sees it.
     Slide(direction, [this] {
         ResetLayer();
@@ -219,7 +257,18 @@ void PopUpManager::Slide(SlideDirection direction, std::function<void()> done) {
     TweenHandle slide =
         tweens->To([moved] { return LayerY(*moved); }, [moved](float y) { SetLayerY(*moved, y); }, end, kSlideSeconds);
     slide.SetEase(in ? Ease::OutQuad : Ease::InQuad).SetUpdate(true).SetTarget(moved);
-    if (done) slide.OnComplete(std::move(done));
+    if (in) {
+        if (done) slide.OnComplete(std::move(done));
+    } else {
+        // The slide's own end first, then what was asked for meanwhile.
+        slide.OnComplete([this, done = std::move(done)] {
+            finishingSlide = true;
+            if (done) done();
+            RunWaiting();
+            finishingSlide = false;
+        });
+        leavingSlide = slide;
+    }
     slides.push_back(slide);
 }
 

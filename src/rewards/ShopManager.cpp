@@ -49,6 +49,7 @@ void ShopManager::BuyMultiplier(const MultiplierShopItem& item) {
     DataManager* dm = DataManager::Instance();
     dm->SpendDiamond(item.itemPrice);
     dm->AddPaidMultiplier(static_cast<double>(item.multiplier));
+    OnGotMultiplier.Invoke(item.multiplier);
 }
 
 std::string ShopManager::TotalMultiplierText(double paidMultiplier) {

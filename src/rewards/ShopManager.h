@@ -2,6 +2,7 @@
 #include "platform/scene/Component.h"
 #include "platform/scene/Reaction.h"
 
+#include <cstdint>
 #include <string>
 
 namespace lumo {
@@ -33,6 +34,7 @@ public:
     CurrencyDisplay* profitText = nullptr;   // the amount of the profit item being bought
     GameEvent* OnDiamondNotEnough = nullptr; // raised when an item costs more than the diamonds owned
     Reaction<> OnGotProfit;                  // after a profit item was granted
+    Reaction<int32_t> OnGotMultiplier;       // after a multiplier was bought, with the factor it added
 };
 
 } // namespace lumo

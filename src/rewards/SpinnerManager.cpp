@@ -2,9 +2,11 @@
 
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
+#include "economy/PreferenceKeys.h"
 #include "notation/CurrencyDisplay.h"
 #include "notation/NotationExtension.h"
 #include "platform/Log.h"
+#include "platform/PreferenceStore.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/scene/SceneObject.h"
 #include "platform/scene/SceneTweens.h"
@@ -20,7 +22,10 @@
 #include "services/AdsLoader.h"
 #include "services/RewardedAdRequest.h"
 
+#include <charconv>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 namespace lumo {
 namespace {
@@ -29,6 +34,27 @@ constexpr int32_t kSecondsPerHour = 3600;
 constexpr float kPulseScale = 1.2f;    // the earned spin button grows to this and back
 constexpr float kPulseSeconds = 0.4f;  // one way of the pulse
 constexpr float kCoinSeconds = 1.0f;   // the coin shower of a profit prize
+
+// The kept prize's text: the slice's id, the profit it pays and whether its rest has started.
+struct KeptPrize {
+    int32_t slice = 0;
+    double profit = 0.0;
+    bool restStarted = false;
+};
+
+std::optional<KeptPrize> ReadKeptPrize(const std::string& text) {
+    KeptPrize kept;
+    const char* end = text.data() + text.size();
+    const auto slice = std::from_chars(text.data(), end, kept.slice);
+    if (slice.ec != std::errc{} || slice.ptr == end || *slice.ptr != ' ') return std::nullopt;
+    const auto profit = std::from_chars(slice.ptr + 1, end, kept.profit);
+    if (profit.ec != std::errc{} || profit.ptr == end || *profit.ptr != ' ') return std::nullopt;
+    if (!std::isfinite(kept.profit) || kept.profit < 0.0) return std::nullopt;
+    const std::string_view rest(profit.ptr + 1, static_cast<size_t>(end - profit.ptr - 1));
+    if (rest != "0" && rest != "1") return std::nullopt;
+    kept.restStarted = rest == "1";
+    return kept;
+}
 
 } // namespace
 
@@ -41,6 +67,7 @@ void SpinnerManager::Start() {
     SetButtons();
     InvokeRepeating([this] { Tick(); }, 0.0f, 1.0f);
     DriveWheels(0.0f);
+    RestorePrize();
 }
 
 void SpinnerManager::FixedUpdate() {
@@ -208,6 +235,8 @@ void SpinnerManager::SpinWheel() {
     if (isSpinning || rewardItems.empty()) return;
     RandomReward();
     prizeWaiting = selectedReward != nullptr;
+    // Kept from the draw on: the prize is paid even if the game ends before the wheel stops.
+    if (prizeWaiting) KeepPrize(false);
     duration = kFullSpeedSeconds;
     idDuration = 0;
     for (Rigidbody2D* body : {rewardWheel, rewardPinWheel}) {
@@ -258,6 +287,7 @@ void SpinnerManager::StepRunOut(float dt) {
     DriveWheels(0.0f);
     isRewarded = false;
     isSpinning = false;
+    prizeComing = true;
     if (SfxManager* sfx = SfxManager::Instance()) sfx->PlaySpinnerEndSfx();
     StartRoutine(RewardAfterStop());
 }
@@ -268,7 +298,9 @@ Routine SpinnerManager::RewardAfterStop() {
 }
 
 void SpinnerManager::GotReward() {
+    prizeComing = false;
     ActivateTimer();
+    if (prizeWaiting) KeepPrize(true);
     onRewardObtained.Invoke();
 }
 
@@ -278,6 +310,7 @@ void SpinnerManager::ClaimReward() {
     // The claim button and the back key can both reach a prize panel on its way out: pay once.
     if (!prizeWaiting || selectedReward == nullptr) return;
     prizeWaiting = false;
+    ForgetPrize();
     DataManager* data = DataManager::Instance();
     const int32_t value = selectedReward->rewardValue;
     switch (selectedReward->rewardType) {
@@ -293,6 +326,56 @@ void SpinnerManager::ClaimReward() {
         if (multiplierManager != nullptr) multiplierManager->AddMultiplier(value * kSecondsPerHour);
         break;
     }
+}
+
+// --- The kept prize ---
+
+void SpinnerManager::KeepPrize(bool restStarted) const {
+    if (store == nullptr || selectedReward == nullptr) return;
+    char profit[32];
+    const auto written = std::to_chars(profit, profit + sizeof profit, profitReward);
+    const std::string text = std::to_string(selectedReward->id) + " " + std::string(profit, written.ptr) + " " +
+                             (restStarted ? "1" : "0");
+    if (!store->SetString(PreferenceKeys::PREF_WHEEL_PRIZE, text)) Log::Warning("The wheel's prize could not be kept");
+}
+
+void SpinnerManager::ForgetPrize() const {
+    if (store != nullptr) store->DeleteKey(PreferenceKeys::PREF_WHEEL_PRIZE);
+}
+
+// A prize drawn in an earlier run and never claimed: set up as it was drawn (at the profit it was
+// worth then), its rest started if that run ended before the wheel stopped, and shown once the
+// scene allows.
+void SpinnerManager::RestorePrize() {
+    if (store == nullptr || !store->HasKey(PreferenceKeys::PREF_WHEEL_PRIZE)) return;
+    const std::string text = store->GetString(PreferenceKeys::PREF_WHEEL_PRIZE);
+    const std::optional<KeptPrize> kept = ReadKeptPrize(text);
+    SpinRewardItem* item = nullptr;
+    for (SpinRewardItem* slice : rewardItems) {
+        if (kept && slice != nullptr && slice->id == kept->slice) item = slice;
+    }
+    if (item == nullptr) {
+        Log::Warning("The kept wheel prize \"" + text + "\" names no slice; it is dropped");
+        ForgetPrize();
+        return;
+    }
+    selectedReward = item;
+    SetReward(*item);
+    profitReward = kept->profit;
+    if (rewardMoneyText != nullptr && item->rewardType == SpinRewardType::Profit) {
+        rewardMoneyText->SetDisplay(profitReward, false);
+    }
+    prizeWaiting = true;
+    if (!kept->restStarted) ActivateTimer();
+    KeepPrize(true);
+    StartRoutine(ShowRestoredPrize());
+}
+
+Routine SpinnerManager::ShowRestoredPrize() {
+    // A frame for the other screens of the start (the welcome back) to come up first.
+    co_await WaitNextFrame();
+    if (canShowRestoredPrize) co_await WaitUntil([this] { return canShowRestoredPrize(); });
+    if (HasPrizeWaiting()) onPrizeRestored.Invoke();
 }
 
 // --- The wheels ---

@@ -18,6 +18,7 @@ class FreeMultiplierManager;
 class Image;
 class Label;
 class ParticleScript;
+class PreferenceStore;
 class RewardedAdRequest;
 class Rigidbody2D;
 class SceneObject;
@@ -27,7 +28,9 @@ class SpinRewardItem;
 // is drawn by weight before the wheel moves; the wheel is then driven on the fixed step, in three
 // phases, so that it stops on the drawn slice. One per play scene (Instance()), on an object that
 // stays active while the wheel panel is closed (its rest timer and the spin run on this object);
-// the scene sets every field and shows the prize panel from onRewardObtained.
+// the scene sets every field and shows the prize panel from onRewardObtained. A drawn prize is
+// kept in the preference store until it is claimed, so neither a closed panel nor a quit loses
+// it: the next start brings it up again through onPrizeRestored.
 class SpinnerManager : public Component, public SpinnerTarget {
 public:
     ~SpinnerManager() override;
@@ -54,6 +57,9 @@ public:
 
     bool IsRewardPopUpShown() const override;
     bool IsSpinnerPopUpShown() const override;
+    bool IsTurning() const override { return isSpinning || prizeComing; }
+    // A prize drawn and not claimed, and the wheel at rest: opening the panel shows it.
+    bool HasPrizeWaiting() const { return prizeWaiting && !IsTurning(); }
 
     // The steps of the behaviour, public for the scene's developer tools and the tests.
     void Tick();
@@ -106,6 +112,10 @@ public:
     std::vector<SpinRewardItem*> rewardItems; // the slices, in draw order
     SpinRewardItem* selectedReward = nullptr; // the drawn slice
     Reaction<> onRewardObtained;           // the wheel has stopped: show the prize panel
+    Reaction<> onPrizeRestored;            // a prize kept from an earlier run: open the wheel with it
+    // Whether the wheel may come up now with a kept prize; null: at once.
+    std::function<bool()> canShowRestoredPrize;
+    PreferenceStore* store = nullptr;      // keeps the drawn prize; null: kept in memory only
     FreeMultiplierManager* multiplierManager = nullptr; // takes x3 time
     DiamondManager* diamondManager = nullptr;           // refreshed after diamonds
     ParticleScript* particleScript = nullptr;           // coins for a profit prize
@@ -118,6 +128,7 @@ private:
     static inline SpinnerManager* current = nullptr;
     std::mt19937 random{std::random_device{}()};
     bool prizeWaiting = false;             // drawn and not yet claimed
+    bool prizeComing = false;              // stopped; the prize comes up after kRewardDelay
 
     float DrawUniform();
     int32_t RestRemaining() const;
@@ -130,6 +141,10 @@ private:
     void StepTravel(float dt);
     void StepRunOut(float dt);
     Routine RewardAfterStop();
+    void KeepPrize(bool restStarted) const;
+    void ForgetPrize() const;
+    void RestorePrize();
+    Routine ShowRestoredPrize();
 };
 
 } // namespace lumo

@@ -78,6 +78,8 @@ void WelcomeBackUIManager::SetWelcomeText() {
 }
 
 void WelcomeBackUIManager::ProfitX2() {
+    // Once multiplied, the panel is on its way out: the earnings are doubled once.
+    if (isMultiplySuccess) return;
     DataManager* dm = Data();
     const double profit = OfflineProfit();
     // The x1 was credited at loading; the offer adds the second one.

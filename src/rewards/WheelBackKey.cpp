@@ -16,4 +16,6 @@ void WheelBackKey::ClaimReward() {
 
 void WheelBackKey::ResetWheel() { spinner->ResetWheel(); }
 
+bool WheelBackKey::IsTurning() const { return spinner->IsTurning(); }
+
 } // namespace lumo

@@ -16,6 +16,7 @@ public:
     bool IsSpinnerPopUpShown() const override;
     void ClaimReward() override;   // the controller takes the prize, then the prize panel hides
     void ResetWheel() override;
+    bool IsTurning() const override;
 
     SpinnerManager* spinner = nullptr;
     SceneObject* prize = nullptr; // the prize panel

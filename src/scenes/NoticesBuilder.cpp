@@ -2,6 +2,7 @@
 
 #include "notation/CurrencyDisplay.h"
 #include "platform/scene/SceneObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
@@ -43,7 +44,12 @@ RewardNotices NoticesBuilder::Build(PopUpManager& child) {
         widgets::Notice(child, "profitBought", "PROFIT DIDAPAT!", "Profit ini masuk ke kas studiomu:");
     SceneObject* amount = MakeRectObject(profitBought.object(), "amount", {0.0f, -30.0f}, {440.0f, 64.0f});
     CurrencyDisplay* bought = widgets::Money(*amount, 44.0f, palette::kGold);
-    return RewardNotices{child, diamondsShort, adNotFinished, adNotReady, profitBought, *bought};
+    PopUpItem& multiplierBought = widgets::Notice(child, "multiplierBought", "Pengganda Didapat!",
+                                                  "Berlaku untuk semua studio, selamanya. Penggandamu kini:");
+    Label* factor = widgets::Text(multiplierBought.object(), "factor", {0.0f, -30.0f}, {440.0f, 64.0f}, "", 40.0f,
+                                  palette::kGold);
+    return RewardNotices{child,        diamondsShort, adNotFinished,    adNotReady,
+                         profitBought, *bought,       multiplierBought, *factor};
 }
 
 void NoticesBuilder::ListenForShortage(SceneObject& holder, GameEvent& shortage, const RewardNotices& notices) {

@@ -5,13 +5,14 @@ namespace lumo {
 
 class CurrencyDisplay;
 class GameEvent;
+class Label;
 class PopUpItem;
 class PopUpManager;
 class RewardedAdRequest;
 class SceneObject;
 
 // The notices of the child stack that the rewards and the renovation share: too few diamonds, an
-// advertisement not finished or not ready, and the profit bought in the shop.
+// advertisement not finished or not ready, and the profit and the multiplier bought in the shop.
 struct RewardNotices {
     // Shows `notice` on the child stack.
     std::function<void()> Show(PopUpItem& notice) const;
@@ -24,6 +25,8 @@ struct RewardNotices {
     PopUpItem& adNotReady;
     PopUpItem& profitBought;
     CurrencyDisplay& boughtProfit; // the last profit bought, on its notice
+    PopUpItem& multiplierBought;
+    Label& boughtMultiplier;       // what the last multiplier added, and the total now
 };
 
 // Lays the shared notices out on the child stack and makes the diamonds-short event show its one.

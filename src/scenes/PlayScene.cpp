@@ -137,7 +137,7 @@ void WireRewards(PlayAreas& a, const PlayServices& play) {
     a.boostManager = ShopBoostBuilder::WireBoost(BoostInputs{*a.boost, records, *a.header, a.stacks->global, notices});
     if (std::optional<WheelHandles> wheel = WheelBuilder::Wire(
             WheelInputs{*a.wheel, data.wheel ? &*data.wheel : nullptr, *a.header, a.stacks->global, notices,
-                        a.boostManager, shop.headerCounter, particles})) {
+                        a.boostManager, shop.headerCounter, particles, play.store})) {
         a.wheelManager.emplace(*wheel);
     }
     DroneManager& drone = a.drone.emplace(DroneBuilder::Wire(

@@ -4,6 +4,7 @@
 #include "platform/scene/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "presentation/BackButtonManager.h"
+#include "presentation/BackKeyTargets.h"
 #include "presentation/PopUpManager.h"
 #include "rewards/DroneManager.h"
 #include "rewards/WelcomeBackUIManager.h"
@@ -12,6 +13,10 @@
 
 namespace lumo {
 namespace {
+
+// A panel shown this recently when the welcome back comes up was still sliding in or had just
+// landed: the player has not taken it in.
+constexpr double kJustOpenedSeconds = 0.5;
 
 // An animated stack with its dim, on a layer that stays hidden until the stack shows something.
 PopUpManager& Stack(SceneObject& layer) {
@@ -56,6 +61,32 @@ void PopUpStacksBuilder::WireRewardScreens(BackButtonManager& back, const PopUpS
     for (PopUpManager* stack : {&stacks.footerTab, &stacks.global, &stacks.phoneUI, &stacks.child}) {
         stack->welcomeBack = welcome;
     }
+    if (welcome != nullptr) GiveWayToWelcomeBack(back, stacks, *welcome);
+}
+
+// The welcome back comes first: a panel that was only just opening when it comes up (a tap in the
+// first frames) is put away, and taps that reach the tower's panels while it shows (its slide in)
+// open nothing, so nothing the player never saw is left over the tower once it is taken. A panel
+// the player had open before going away stays under it, as it was left.
+void PopUpStacksBuilder::GiveWayToWelcomeBack(BackButtonManager& back, const PopUpStacks& stacks,
+                                              WelcomeBackUIManager& welcome) {
+    PopUpManager* footerTab = &stacks.footerTab;
+    PopUpManager* global = &stacks.global;
+    FooterButtonsTarget* footer = back.footerButtonsManager;
+    const auto lowerTabs = [footer] {
+        if (footer != nullptr) footer->DeactivateAllButton();
+    };
+    for (PopUpManager* stack : {footerTab, global}) {
+        stack->givesWayToWelcomeBack = true;
+        stack->onRequestDropped.Connect(lowerTabs);
+    }
+    welcome.onHasSaveReaction.Connect([footerTab, global, lowerTabs] {
+        for (PopUpManager* stack : {footerTab, global}) {
+            if (!stack->OpenedWithin(kJustOpenedSeconds)) continue;
+            stack->PutAway();
+            if (stack == footerTab) lowerTabs();
+        }
+    });
 }
 
 } // namespace lumo

@@ -32,6 +32,9 @@ public:
     // be absent), and the stacks' return to the welcome back while earnings wait to be shown.
     static void WireRewardScreens(BackButtonManager& back, const PopUpStacks& stacks, WelcomeBackUIManager* welcome,
                                   SpinnerTarget* wheel, DroneManager& drone);
+
+private:
+    static void GiveWayToWelcomeBack(BackButtonManager& back, const PopUpStacks& stacks, WelcomeBackUIManager& welcome);
 };
 
 } // namespace lumo

@@ -8,6 +8,7 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
+#include "presentation/SpendGate.h"
 #include "renovation/PrestigeAnimation.h"
 #include "renovation/PrestigeDebug.h"
 #include "renovation/PrestigeManager.h"
@@ -211,10 +212,11 @@ void RenovationWiring::WireRatingOffer(const RenovationWiringInputs& in, Prestig
                                        const std::function<void()>& refreshScreen) {
     PrestigeDebug* debug = &action;
     const int cost = in.screens.factors.diamondRatingCost;
-    in.screens.panel.offer.button.onClick.Connect([debug, cost] {
+    // Its notice (granted or short) comes up before a second quick tap could pay again.
+    in.screens.panel.offer.button.onClick.Connect(SpendGate(in.notices.child).Guard([debug, cost] {
         PlayButtonSfx();
         debug->UseDiamond(cost);
-    });
+    }));
     DiamondManager* header = &in.headerCounter;
     DiamondManager* shop = &in.shopCounter;
     debug->OnGotRating.Connect([refreshScreen, debug, header, shop] {

@@ -1,5 +1,6 @@
 #include "scenes/ShopBoostBuilder.h"
 
+#include "economy/DataManager.h"
 #include "notation/CurrencyDisplay.h"
 #include "platform/scene/Engine.h"
 #include "platform/scene/SceneObject.h"
@@ -12,6 +13,7 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
+#include "presentation/SpendGate.h"
 #include "rewards/DiamondManager.h"
 #include "rewards/FreeMultiplierManager.h"
 #include "rewards/MultiplierShopItem.h"
@@ -144,15 +146,18 @@ std::vector<MultiplierShopItem*> MakeMultiplierItems(const ShopPanel& shop, cons
 }
 
 // Each card's buy button buys its offer; whatever came of it, `after` shows the state after it.
+// A purchase, bought or short of diamonds, raises a notice on `gate`'s stack; until it has gone
+// again the buy buttons take no tap, so a quick double tap pays once.
 void ConnectPurchases(const ShopPanel& panel, ShopManager& manager, const std::vector<ProfitShopItem*>& profits,
-                      const std::vector<MultiplierShopItem*>& multipliers, const std::function<void()>& after) {
+                      const std::vector<MultiplierShopItem*>& multipliers, const std::function<void()>& after,
+                      const SpendGate& gate) {
     ShopManager* shop = &manager;
-    const auto purchase = [after](std::function<void()> buy) {
-        return [buy = std::move(buy), after] {
+    const auto purchase = [after, gate](std::function<void()> buy) {
+        return gate.Guard([buy = std::move(buy), after] {
             if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
             buy();
             after();
-        };
+        });
     };
     for (size_t i = 0; i < profits.size(); ++i) {
         panel.profitOffers[i].buy.onClick.Connect(purchase([shop, item = profits[i]] { shop->BuyProfit(*item); }));
@@ -271,14 +276,26 @@ ShopHandles ShopBoostBuilder::WireShop(const ShopInputs& in) {
         for (ProfitShopItem* item : profits) item->UpdateDisplay();
         for (MultiplierShopItem* item : multipliers) item->UpdateDisplay();
     };
-    ConnectPurchases(panel, *shop, profits, multipliers, [refresh, header] {
-        refresh();
-        header->UpdateDisplay();
-    });
+    ConnectPurchases(
+        panel, *shop, profits, multipliers,
+        [refresh, header] {
+            refresh();
+            header->UpdateDisplay();
+        },
+        SpendGate(in.notices.child));
     // A profit bought: the thank-you notice with the amount, and the coins.
     shop->OnGotProfit.Connect(in.notices.Show(in.notices.profitBought));
     ParticleScript* coins = &in.particles;
     shop->OnGotProfit.Connect([coins] { coins->StartGenerateParticle(1.0f); });
+    // A multiplier bought: the factor it added and the total it makes now (the first one replaces
+    // the neutral 1X, so its total is its own factor).
+    Label* factor = &in.notices.boughtMultiplier;
+    shop->OnGotMultiplier.Connect([factor, show = in.notices.Show(in.notices.multiplierBought)](int32_t added) {
+        const DataManager* data = DataManager::Instance();
+        const double total = data != nullptr ? data->localSave.paidMultiplier : static_cast<double>(added);
+        factor->SetText(ShopManager::TotalMultiplierText(total) + " <size=60%>(+" + std::to_string(added) + "X)</size>");
+        show();
+    });
 
     PopUpManager* footerTab = &in.footerTab;
     PopUpItem* item = &panel.panel;

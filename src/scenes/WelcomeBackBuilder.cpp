@@ -8,6 +8,7 @@
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
+#include "presentation/SpendGate.h"
 #include "rewards/ProfitShopItem.h"
 #include "rewards/RewardRecords.h"
 #include "rewards/WelcomeBackUIManager.h"
@@ -149,7 +150,8 @@ void WelcomeBackBuilder::WireButtons(const WelcomeInputs& in, WelcomeBackUIManag
         if (!ads->IsRewardedAdLoaded()) notReady();
         welcome->ShowAd();
     });
-    panels.x2.onClick.Connect([welcome] { welcome->ProfitX2(); });
+    // x2 spends diamonds: a second quick tap waits until the shortage notice has gone.
+    panels.x2.onClick.Connect(SpendGate(in.notices.child).Guard([welcome] { welcome->ProfitX2(); }));
     panels.claim.onClick.Connect([welcome] {
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
         welcome->HidePopUp();

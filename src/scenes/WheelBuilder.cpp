@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
+#include "presentation/BackKeyTargets.h"
 #include "presentation/PopUpItem.h"
 #include "presentation/PopUpManager.h"
 #include "presentation/SfxManager.h"
@@ -133,9 +134,11 @@ WheelPrizePanel MakePrizePanel(SceneObject& wheelPanel) {
     Text(*card, "title", {0.0f, kPrizeSize.y * 0.435f}, {kPrizeSize.x - 120.0f, 50.0f}, "SELAMAT!", 34.0f, kGold);
     Image* image = widgets::PictureImage(*card, "picture", {0.0f, 130.0f}, {130.0f, 130.0f}, "art/rewards/diamond-big.svg");
     Label* description = widgets::OnPanel(Text(*card, "description", {0.0f, 25.0f}, {480.0f, 50.0f}, "", 30.0f, kPlum));
-    Label* value = Text(*card, "value", {-45.0f, -50.0f}, {160.0f, 70.0f}, "", 56.0f, kGold);
+    Label* value = Text(*card, "value", {-95.0f, -50.0f}, {160.0f, 70.0f}, "", 56.0f, kGold);
     value->SetAlignment(HorizontalAlignment::Right, VerticalAlignment::Middle);
-    Label* type = Text(*card, "type", {85.0f, -50.0f}, {200.0f, 70.0f}, "", 40.0f, kGold);
+    // The value ends at -15 and the kind starts at -5, so "10" and "Berlian" read as one line
+    // around the middle and never touch.
+    Label* type = Text(*card, "type", {95.0f, -50.0f}, {200.0f, 70.0f}, "", 40.0f, kGold);
     type->SetAlignment(HorizontalAlignment::Left, VerticalAlignment::Middle);
     SceneObject* money = MakeRectObject(*card, "money", {0.0f, -50.0f}, {460.0f, 70.0f});
     CurrencyDisplay* amount = widgets::Money(*money, 48.0f, kGold);
@@ -209,17 +212,39 @@ std::optional<WheelHandles> WheelBuilder::Wire(const WheelInputs& in) {
 
     PopUpManager* global = &in.globalPopUp;
     PopUpItem* item = &panel.panel;
-    in.header.wheel.onClick.Connect([global, item] {
+    // A prize drawn and not yet claimed comes up again with the panel.
+    in.header.wheel.onClick.Connect([global, item, spinner, prize] {
         if (SfxManager* sfx = SfxManager::Instance()) sfx->PlayButtonSfx();
         global->ShowPopUp(item);
+        if (spinner->HasPrizeWaiting()) prize->SetActive(true);
     });
     // A turning wheel is seen to its end; at rest, closing puts it back at angle 0.
     panel.close.onClick.Connect([global, spinner] {
-        if (spinner->isSpinning) return;
+        if (spinner->IsTurning()) return;
         global->CloseLastPopUpToBottom();
         spinner->ResetWheel();
     });
+    WireRestoredPrize(*spinner, *global, *item, *prize);
     return WheelHandles{*spinner, *backKey, *request};
+}
+
+// A prize kept from an earlier run opens the wheel with it, once the welcome back (which comes
+// first) has gone and no other screen of the stack is up.
+void WheelBuilder::WireRestoredPrize(SpinnerManager& spinner, PopUpManager& global, PopUpItem& item,
+                                     SceneObject& prize) {
+    PopUpManager* stack = &global;
+    spinner.canShowRestoredPrize = [stack] {
+        const WelcomeBackHooks* welcome = stack->welcomeBack;
+        const bool welcomeUp =
+            welcome != nullptr && (welcome->IsWelcomeBackUIShown() || welcome->IsMultiplyPopUpShown());
+        return !welcomeUp && !stack->IsBusy();
+    };
+    PopUpItem* panel = &item;
+    SceneObject* shown = &prize;
+    spinner.onPrizeRestored.Connect([stack, panel, shown] {
+        stack->ShowPopUp(panel);
+        shown->SetActive(true);
+    });
 }
 
 // The controller with its bodies, buttons, texts and prize pictures, and one slice component per
@@ -249,6 +274,7 @@ SpinnerManager& WheelBuilder::MakeSpinner(const WheelInputs& in) {
     spinner->multiplierManager = in.boost;
     spinner->diamondManager = &in.diamondCounter;
     spinner->particleScript = &in.particles;
+    spinner->store = &in.store;
     const size_t count = std::min(panel.slices.size(), in.record->slices.size());
     for (size_t id = 0; id < count; ++id) {
         const WheelRecord::Slice& authored = in.record->slices[id];

@@ -13,6 +13,7 @@ class Label;
 class ParticleScript;
 class PopUpItem;
 class PopUpManager;
+class PreferenceStore;
 class RewardedAdRequest;
 class Rigidbody2D;
 class SceneObject;
@@ -66,6 +67,7 @@ struct WheelInputs {
     FreeMultiplierManager* boost;  // null without the boost: a boost prize then gives nothing
     DiamondManager& diamondCounter; // the header's
     ParticleScript& particles;
+    PreferenceStore& store;        // keeps a drawn prize until it is claimed
 };
 
 // The wheel as the rest of the scene sees it.
@@ -86,6 +88,7 @@ public:
 
 private:
     static SpinnerManager& MakeSpinner(const WheelInputs& in);
+    static void WireRestoredPrize(SpinnerManager& spinner, PopUpManager& global, PopUpItem& item, SceneObject& prize);
 };
 
 } // namespace lumo

@@ -323,16 +323,23 @@ TEST_F(PopUpStackTest, AStackWithoutADimWorksTheSame) {
     EXPECT_FALSE(plain.manager->isOpened);
 }
 
-TEST_F(PopUpStackTest, ALaterShowDuringASlideOutIsClosedWhenThatSlideEnds) {
-    // The slide's completion still runs, and closes whatever is last then.
+TEST_F(PopUpStackTest, AShowDuringASlideOutWaitsAndOpensWhenThatSlideEnds) {
+    // Neither lost nor closed by the slide's completion: the last request made meanwhile opens.
     OpenOnA();
     stack.manager->CloseLastPopUpToBottom();
-    stack.manager->ShowPopUp(stack.b);
-    EXPECT_TRUE(stack.b->isActive());
+    ASSERT_TRUE(stack.manager->IsLeaving());
+    stack.manager->ShowPopUp(stack.a);
+    stack.manager->TogglePopUp(stack.b);
+    EXPECT_FALSE(stack.b->isActive()) << "not while the layer is on its way out";
+    // A second close within the slide is the same close.
+    stack.manager->CloseLastPopUpToBottom();
     scene.Settle();
-    EXPECT_EQ(stack.Count(), 0u);
-    EXPECT_FALSE(stack.b->isActive());
-    EXPECT_FALSE(stack.layer->activeSelf());
+    EXPECT_FALSE(stack.manager->IsLeaving());
+    ASSERT_EQ(stack.Count(), 1u);
+    EXPECT_TRUE(stack.b->isActive());
+    EXPECT_FALSE(stack.a->isActive());
+    EXPECT_TRUE(stack.layer->activeSelf());
+    EXPECT_TRUE(stack.manager->isOpened);
 }
 
 TEST_F(PopUpStackTest, AManagerDestroyedDuringASlideIsNotCalledBack) {

@@ -307,6 +307,9 @@ TEST_F(PlayRewardsTest, TheShopSellsProfitAndMultipliersForDiamondsAndSaysWhenTh
     EXPECT_EQ(run->Text(shop + "/totalMultiplier"), std::to_string(multiplier.multiplier) + "X");
     EXPECT_EQ(run->Text(shop + "/diamonds/text"), "0");
     EXPECT_EQ(run->Text("play/header/diamonds"), "0");
+    EXPECT_TRUE(run->Shown("play/childPopUp/multiplierBought")) << "the purchase is told";
+    ASSERT_TRUE(run->Tap("play/childPopUp/multiplierBought/ok"));
+    run->Wait(0.3);
 
     // Nothing left: the notice, and nothing spent or credited.
     const double before = run->Money();

@@ -185,7 +185,7 @@ std::optional<WheelHandles> PlayAreasFixture::Wheel() {
     const RewardData& data = Rewards();
     if (std::optional<WheelHandles> wheel =
             WheelBuilder::Wire(WheelInputs{panel, data.wheel ? &*data.wheel : nullptr, Header(), Stacks().global,
-                                           notices, boost, shop.headerCounter, Particles()})) {
+                                           notices, boost, shop.headerCounter, Particles(), Store()})) {
         areas->wheelManager.emplace(*wheel);
     }
     return areas->wheelManager;
