@@ -136,8 +136,8 @@ void AddScreenJobs(const Options& o, const ScreenList& list, const Screen& scree
     }
 }
 
-// The tutorial's own script with every "# picture: NAME" mark turned into a capture, one run per
-// window size (a new game, the first skin).
+// The tutorial's own script with every "# picture: NAME" mark turned into a capture and its own
+// dumps left out, one run per window size (a new game, the first skin).
 void AddTutorialJobs(const Options& o, std::vector<Job>& jobs, std::vector<Shot>& shots) {
     const std::optional<std::string> script = ReadFile(o.tutorial);
     if (!script) return;
@@ -149,6 +149,7 @@ void AddTutorialJobs(const Options& o, std::vector<Job>& jobs, std::vector<Shot>
         std::istringstream in(*script);
         std::string out;
         for (std::string line; std::getline(in, line);) {
+            if (line.rfind("dump ", 0) == 0) continue; // the scenario's own check, written where it runs
             if (line.rfind(mark, 0) == 0) {
                 const std::string picture = line.substr(mark.size());
                 out += Capture(o, picture + "@" + size);
