@@ -9,6 +9,8 @@
 #   make fuzz    libFuzzer on the readers of outside text (FUZZ_SECONDS each, default 60)
 #   make play    install what is missing, build the release preset and start the game
 #   make install install the game under PREFIX (default /usr/local; sudo when it is not writable)
+#   make screens every screen of the game at 720 x 1280 and 1080 x 2340 under Xvfb, into
+#                build/screens/ with a contact sheet (index.png) and index.html, and the layout check
 
 JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 
@@ -22,7 +24,7 @@ fuzz: PACKAGES += $(FUZZ_PACKAGES)
 
 SUDO := $(shell [ "$$(id -u)" = "0" ] || echo sudo)
 
-.PHONY: deps test bench engine-bench build fuzz clean play install release-programs play-bench soak
+.PHONY: deps test bench engine-bench build fuzz clean play install release-programs play-bench soak screens
 
 deps:
 	@missing=""; for p in $(PACKAGES); do \
@@ -125,6 +127,19 @@ install: release-programs
 	if [ -w "$$dir" ]; then run=""; else run="$(SUDO)"; fi; \
 	echo "Installing into $(PREFIX)"; \
 	$$run cmake --install build/release --prefix "$(PREFIX)"
+
+# Every screen of tests/screens/screens.list (and the tutorial's step pictures) from its prepared save,
+# a few at a time in one X server tall enough for the 1080 x 2340 window. Fails when a run fails or
+# the layout check finds a fault that tests/screens/expected-faults.txt does not list.
+SCREENS_JOBS ?= 3
+SCREENS_OUT := build/screens
+screens: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target lumo-tower lumo_test_save_tool lumo_screens
+	rm -rf $(SCREENS_OUT)
+	SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1200x2400x24' build/release/tests/screens/lumo_screens \
+	  --tower $(TOWER) --save-tool build/release/tests/scenario/lumo_test_save_tool --data-dir data \
+	  --lists tests/screens --tutorial tests/scenario/tutorial.lumo --out $(SCREENS_OUT) --jobs $(SCREENS_JOBS)
 
 clean:
 	rm -rf build

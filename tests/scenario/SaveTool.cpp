@@ -4,12 +4,15 @@
 // would take hours to play to.
 //
 //   lumo_test_save_tool --save-dir DIR --data-dir DATA --clock UNIX_SECONDS [--money AMOUNT] [--floor ORDER=LEVEL]...
+//                       [--host ORDER=LEVEL]... [--stars COUNT] [--renovations COUNT] [--diamonds COUNT]
 //
 // --money adds AMOUNT to the money of this run (what it holds and what it earned); --floor sets a
-// floor's level. Exits 0 when the save was written, 1 with a message on stderr otherwise.
+// floor's level; --host hires its host at that level (working, so the floor earns while away); --stars sets the stars held (and earned), which also picks the tower's look at the
+// next load; --renovations sets how many renovations were done; --diamonds sets the diamonds held. Exits 0 when the save was written, 1 with a message on stderr otherwise.
 #include "economy/Currency.h"
 #include "economy/DataManager.h"
 #include "economy/Floor.h"
+#include "economy/FloorHost.h"
 #include "economy/GameData.h"
 #include "platform/Clock.h"
 #include "platform/PreferenceStore.h"
@@ -35,7 +38,11 @@ struct Request {
     std::string dataDir;
     int64_t clock = 0;
     double money = 0.0;
+    std::optional<double> stars;
+    std::optional<int32_t> renovations;
+    std::optional<int32_t> diamonds;
     std::vector<std::pair<int32_t, int32_t>> floors; // order, level
+    std::vector<std::pair<int32_t, int32_t>> hosts;  // order, host level
 };
 
 template <typename Number> bool ParseNumber(std::string_view text, Number& out) {
@@ -47,6 +54,19 @@ bool ParseFloor(std::string_view text, std::pair<int32_t, int32_t>& out) {
     const size_t equals = text.find('=');
     return equals != std::string_view::npos && ParseNumber(text.substr(0, equals), out.first) &&
            ParseNumber(text.substr(equals + 1), out.second) && out.second >= 0;
+}
+
+bool ParseCount(std::string_view option, std::string_view value, Request& request) {
+    if (option == "--stars") {
+        double stars = 0.0;
+        if (!ParseNumber(value, stars) || !(stars >= 0.0)) return false;
+        request.stars = stars;
+        return true;
+    }
+    int32_t count = 0;
+    if (!ParseNumber(value, count) || count < 0) return false;
+    (option == "--renovations" ? request.renovations : request.diamonds) = count;
+    return true;
 }
 
 std::optional<Request> ParseArguments(int argc, char** argv, std::string& why) {
@@ -65,10 +85,12 @@ std::optional<Request> ParseArguments(int argc, char** argv, std::string& why) {
             clockGiven = true;
         } else if (option == "--money") {
             if (!ParseNumber(value, request.money)) return why = "--money takes a number", std::nullopt;
-        } else if (option == "--floor") {
+        } else if (option == "--stars" || option == "--renovations" || option == "--diamonds") {
+            if (!ParseCount(option, value, request)) return why = std::string(option) + " takes a count of 0 or more", std::nullopt;
+        } else if (option == "--floor" || option == "--host") {
             std::pair<int32_t, int32_t> floor;
-            if (!ParseFloor(value, floor)) return why = "--floor takes ORDER=LEVEL", std::nullopt;
-            request.floors.push_back(floor);
+            if (!ParseFloor(value, floor)) return why = std::string(option) + " takes ORDER=LEVEL", std::nullopt;
+            (option == "--floor" ? request.floors : request.hosts).push_back(floor);
         } else {
             return why = "unknown option " + std::string(option), std::nullopt;
         }
@@ -84,6 +106,13 @@ int Fail(const std::string& line) {
     return 1;
 }
 
+Floor* FloorOf(const LocalSave& save, int32_t order) {
+    for (Floor* candidate : save.floors) {
+        if (candidate->order == order) return candidate;
+    }
+    return nullptr;
+}
+
 int Run(const Request& request) {
     std::string error;
     std::optional<GameData> game = GameData::Load(request.dataDir, &error);
@@ -97,11 +126,20 @@ int Run(const Request& request) {
     data.LoadLocalData();
     data.localSave.primaryCurrency->amount += request.money;
     data.localSave.primaryCurrency->totalAmount += request.money;
+    LocalSave& save = data.localSave;
+    if (request.stars) save.currentRatings = save.lifetimeRatingsEarned = *request.stars;
+    if (request.renovations) save.totalPrestige = *request.renovations;
+    if (request.diamonds) save.ownedDiamond = *request.diamonds;
     for (const auto& [order, level] : request.floors) {
-        Floor* floor = nullptr;
-        for (Floor* candidate : data.localSave.floors) floor = candidate->order == order ? candidate : floor;
+        Floor* floor = FloorOf(save, order);
         if (floor == nullptr) return Fail("no floor of order " + std::to_string(order));
         floor->owned = level;
+    }
+    for (const auto& [order, level] : request.hosts) {
+        Floor* floor = FloorOf(save, order);
+        if (floor == nullptr || !floor->hasHost()) return Fail("no floor of order " + std::to_string(order) + " with a host");
+        floor->host->level = level;
+        floor->host->working = level > 0;
     }
     data.SaveLocalData();
     return 0;

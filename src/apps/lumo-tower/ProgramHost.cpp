@@ -1,4 +1,5 @@
 #include "ProgramHost.h"
+#include "TextBoxes.h"
 
 #include "platform/FileSystem.h"
 #include "platform/JsonWriter.h"
@@ -186,12 +187,19 @@ bool ProgramHost::Dump(const std::string& file, std::string* error) {
     texts.BeginObject();
     if (Scene* scene = engine.scene()) CollectTexts(scene->root(), texts);
     texts.EndObject();
+    JsonWriter boxes;
+    if (Scene* scene = engine.scene()) {
+        TextBoxes::Write(scene->root(), boxes);
+    } else {
+        boxes.Null();
+    }
     // The game's own record goes in as the JSON it already is.
     const std::string state = stateJson ? stateJson() : std::string("null");
     const std::optional<int32_t> step = tutorialStep ? tutorialStep() : std::nullopt;
     const std::string tutor = step ? std::to_string(*step) : std::string("null");
     const std::string text =
-        "{\"state\":" + state + ",\"tutorState\":" + tutor + ",\"texts\":" + texts.Take() + "}\n";
+        "{\"state\":" + state + ",\"tutorState\":" + tutor + ",\"texts\":" + texts.Take() +
+                             ",\"textBoxes\":" + boxes.Take() + "}\n";
     if (!FileSystem::WriteTextFileAtomic(file, text)) return *error = "could not be written", false;
     return true;
 }
