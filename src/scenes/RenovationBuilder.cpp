@@ -61,7 +61,7 @@ constexpr float kRatingRowY = -30.0f;
 constexpr float kConfirmX = 124.0f; // the two confirms' promises, left and right of the centre
 constexpr Vector2 kReceivedSize{560.0f, 520.0f};
 
-constexpr Vector2 kRatingAt{-112.0f, -50.0f}; // in the header, between the buy amount and the reward buttons
+constexpr Vector2 kRatingAt{-112.0f, -46.0f}; // in the header, between the buy amount and the reward buttons
 constexpr Vector2 kRatingSize{170.0f, 60.0f};
 
 Label* MarkerText(SceneObject& marker, std::string name, float y, float height, float fontSize) {
