@@ -1,6 +1,7 @@
 #include "devtools/SimCommand.h"
 
 #include "devtools/CommandLine.h"
+#include "devtools/SimPlot.h"
 #include "devtools/Simulator.h"
 #include "devtools/SoakCheck.h"
 #include "economy/GameData.h"
@@ -213,6 +214,18 @@ bool ReadPlainFactor(const std::string& dataDir, SimOptions& options, std::strin
     return true;
 }
 
+// The chart of the run as an SVG file; false, with the reason on `err`, when it cannot be written.
+bool WritePlot(const SimResult& result, const std::string& file, std::ostream& err) {
+    std::ofstream svg(file, std::ios::binary | std::ios::trunc);
+    svg << SimPlot(result).Svg();
+    svg.close();
+    if (!svg) {
+        err << "lumo-dev sim: cannot write the plot to " << file << '\n';
+        return false;
+    }
+    return true;
+}
+
 int Refuse(std::ostream& err, const std::string& problem) {
     err << "lumo-dev sim: " << problem << '\n';
     return 2;
@@ -225,7 +238,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     std::string problem;
     if (!line.Parse(args,
                     {"--days", "--hours", "--sessions-per-day", "--session-minutes", "--renovate", "--strategy",
-                     "--seed", "--data-dir"},
+                     "--seed", "--data-dir", "--plot"},
                     {"--json", "--tutorial", "--soak"}, &problem)) {
         return Refuse(err, problem);
     }
@@ -250,6 +263,7 @@ int RunSimCommand(const std::vector<std::string>& args, std::ostream& out, std::
     const auto started = std::chrono::steady_clock::now();
     const SimResult result = simulator.Run();
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (const auto plot = line.Value("--plot"); plot && !WritePlot(result, *plot, err)) return 2;
     if (line.Flag("--json")) {
         out << ResultJson(result) << '\n';
     } else if (!soak) {

@@ -143,6 +143,7 @@ private:
             TrackWait();
             if (activeSteps % stepsPerWholeSecond == 0) EverySecond();
             if (activeSteps % stepsPerHour == 0) result.renovationStars.emplace_back(now, dm.GetNextPrestigeRatings());
+            if (options.sessionsPerDay <= 0 && activeSteps % stepsPerHour == 0) Sample();
             if (options.sessionsPerDay <= 0 && activeSteps % stepsPerDay == 0) {
                 sim.onDayEnded.Invoke(static_cast<int32_t>(activeSteps / stepsPerDay));
             }
@@ -155,6 +156,7 @@ private:
         SyncClock();
         dm.SaveLocalData();
         CheckFigures();
+        if (options.sessionsPerDay > 0) Sample();
         sim.onSessionSaved.Invoke(session, dm, scratch.folder / "prefs.sqlite");
     }
 
@@ -208,6 +210,11 @@ private:
         RecordRatingRows();
         bot.AfterLoad();
         CheckFigures();
+    }
+
+    void Sample() {
+        const LocalSave& save = dm.localSave;
+        result.samples.push_back({now, save.currentRatings, save.moneyTotalsOnLastPrestige + save.primaryCurrency->totalAmount});
     }
 
     void RecordRatingRows() {

@@ -50,6 +50,13 @@ struct SimRatingRow {
     double seconds = 0.0; // when the stars held first reached it
 };
 
+// The state of play at one moment, for the chart of a long run.
+struct SimSample {
+    double seconds = 0.0;
+    double stars = 0.0;         // stars held
+    double lifetimeMoney = 0.0; // money earned in every run so far, this one included
+};
+
 // One play session of the calendar: when it opened and closed, in calendar seconds.
 struct SimSession {
     int32_t index = 0; // 0 = the first of day 1
@@ -65,6 +72,7 @@ struct SimResult {
     std::vector<std::pair<double, double>> renovationStars; // [second, stars a renovation would give], per hour of play
     std::vector<SimRenovation> renovations;
     std::vector<SimRatingRow> ratingRows;                   // in the order they were unlocked
+    std::vector<SimSample> samples;                         // at every session's close, and every hour of play without sessions
     double longestActiveWaitSeconds = 0.0; // longest stretch of play with nothing affordable
     int32_t longestActiveWaitDay = 0;      // the day that stretch began (1-based); 0: none
     double maxMoney = 0.0;
