@@ -4,6 +4,8 @@
 // and press the back key. Shared by the rewards' and the renovation's scene tests.
 #include "PlayRun.h"
 
+#include "economy/Floor.h"
+#include "economy/FloorHost.h"
 #include "platform/audio/HeadlessAudio.h"
 #include "platform/input/Input.h"
 
@@ -45,5 +47,15 @@ public:
 
     GameSettings settings; // what the run was built with
 };
+
+// Floor 1 at level 25 with its host at work: the tower earns by itself, also while the game is closed.
+inline void HostedFloor(DataManager& data) {
+    for (Floor* floor : data.localSave.floors) {
+        if (floor->order != 1) continue;
+        floor->owned = 25;
+        floor->host->level = 1;
+        floor->host->working = true;
+    }
+}
 
 } // namespace lumo

@@ -29,15 +29,6 @@ const std::string kRenovationConfirm = "play/footerTabPopUp/renovationPanel/conf
 // How the advertisement is left.
 enum class Leave { BackDuringCountdown, BackAfterCountdown, CloseButton };
 
-// Floor 1 at 25 with its host at work: the tower earns by itself.
-void HostedFloor(DataManager& data) {
-    for (Floor* floor : data.localSave.floors) {
-        if (floor->order != 1) continue;
-        floor->owned = 25;
-        floor->host->level = 1;
-        floor->host->working = true;
-    }
-}
 
 // Lifetime money worth 51.96 stars, none held yet: a renovation's confirmation opens at once.
 void TowerWorthStars(DataManager& data) {

@@ -76,15 +76,6 @@ protected:
         unhandledBackKeys = 0;
         BackButtonManager::Instance()->onBackButtonPress.Connect([this] { ++unhandledBackKeys; });
     }
-    // Floor 1 at `levels` with its host at work: the tower earns by itself.
-    static void HostedFloor(DataManager& data) {
-        for (Floor* floor : data.localSave.floors) {
-            if (floor->order != 1) continue;
-            floor->owned = 25;
-            floor->host->level = 1;
-            floor->host->working = true;
-        }
-    }
     SpinnerManager& Spinner() const { return *SpinnerManager::Instance(); }
     // Opens the wheel, earns a spin through the advertisement and spins with the draw `r`.
     void EarnAndSpin(float r) {

@@ -30,15 +30,6 @@ const std::string kPrize = kWheel + "/prizePanel";
 const std::string kWelcome = "play/welcomePopUp/welcomePanel";
 const std::string kShop = "play/footerTabPopUp/shopPanel";
 
-// Floor 1 at work with its host, so the tower earns while the game is closed.
-void HostedFloor(DataManager& data) {
-    for (Floor* floor : data.localSave.floors) {
-        if (floor->order != 1) continue;
-        floor->owned = 25;
-        floor->host->level = 1;
-        floor->host->working = true;
-    }
-}
 
 class PlaySpendTest : public ::testing::Test {
 protected:

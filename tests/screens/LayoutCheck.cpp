@@ -1,4 +1,5 @@
 #include "LayoutCheck.h"
+#include "Trim.h"
 
 #include <nlohmann/json.hpp>
 
@@ -9,12 +10,6 @@
 namespace lumo::screens {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 std::string Units(float w, float h) {
     char text[64];

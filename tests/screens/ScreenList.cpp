@@ -1,4 +1,5 @@
 #include "ScreenList.h"
+#include "Trim.h"
 
 #include <charconv>
 #include <fstream>
@@ -8,12 +9,6 @@
 namespace lumo::screens {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    const size_t first = text.find_first_not_of(" \t\r");
-    if (first == std::string::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
-}
 
 // The lines that say something: comments (#) and blank lines dropped, with their numbers.
 std::vector<std::pair<int, std::string>> Lines(const std::string& text) {
