@@ -31,6 +31,8 @@ void ShopManager::UpdateDisplay() {
 void ShopManager::BuyProfit(const ProfitShopItem& item) {
     // The amount is shown whether or not the purchase goes through.
     if (profitText != nullptr) profitText->SetDisplay(item.result, false);
+    // While no studio earns, the card says so and sells nothing: diamonds for Rp0 would be lost.
+    if (!(item.result > 0.0)) return;
     if (!Affordable(item.itemPrice, OnDiamondNotEnough)) return;
     DataManager::Instance()->SpendDiamond(item.itemPrice);
     GrantProfit(item);

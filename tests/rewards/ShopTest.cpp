@@ -89,6 +89,10 @@ TEST_F(ShopTest, TheFirstBoughtMultiplierReplacesTheNeutralOneAndLaterOnesAdd) {
 }
 
 TEST_F(ShopTest, TooFewDiamondsRaiseTheShortageEventAndChangeNothing) {
+    // A hosted studio, so the profit card is worth something.
+    FirstFloor().owned = 1;
+    FirstFloor().host->level = 1;
+    FirstFloor().host->working = true;
     Data().localSave.ownedDiamond = 9;
     Data().localSave.paidMultiplier = 1.0;
     profitItem->UpdateDisplay();
@@ -134,6 +138,27 @@ TEST_F(ShopTest, AProfitOfferSellsTheTowersProfitAsOfItsLastRefresh) {
     EXPECT_EQ(Data().localSave.ownedDiamond, 15);
     EXPECT_EQ(gotProfit, 1);
     EXPECT_EQ(shortNotices, 0);
+}
+
+// A profit card of a tower that earns nothing sells nothing: no diamond spent, no money, no notice.
+TEST_F(ShopTest, AProfitOfferWorthNothingTakesNoDiamonds) {
+    struct Case { const char* what; int owned; int hostLevel; };
+    const Case cases[] = {{"no studio open", 0, 0}, {"an open studio without a host", 1, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FirstFloor().owned = c.owned;
+        FirstFloor().host->level = c.hostLevel;
+        FirstFloor().host->working = false;
+        Data().localSave.ownedDiamond = 25;
+        profitItem->UpdateDisplay();
+        ASSERT_EQ(profitItem->result, 0.0);
+        const double before = Money();
+        shop->BuyProfit(*profitItem);
+        EXPECT_EQ(Data().localSave.ownedDiamond, 25);
+        EXPECT_EQ(Money(), before);
+        EXPECT_EQ(gotProfit, 0);
+        EXPECT_EQ(shortNotices, 0);
+    }
 }
 
 TEST(ShopTexts, OfferHeadersNameTheDurationOrTheMultiplier) {
