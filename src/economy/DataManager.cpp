@@ -100,6 +100,17 @@ void DataManager::LoadLocalData() {
     CreditOfflineEarnings(boostedSeconds, boostAtSave);
 }
 
+bool DataManager::DeleteAllKeysAndCleanReset() {
+    if (!store.DeleteAll()) {
+        Log::Warning("DataManager: the preference keys could not be deleted; nothing was reset");
+        return false;
+    }
+    localSave.CleanReset();
+    // The reset emptied the hosts' upgrade lists: without a load the model would lack them.
+    LoadLocalData();
+    return true;
+}
+
 void DataManager::BindRecords(TowerEconomy* economy) {
     // Unbinding leaves alone a record that another service has taken over since.
     const auto bind = [this, economy](TowerEconomy*& slot) {

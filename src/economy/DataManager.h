@@ -97,6 +97,11 @@ public:
     double GetMinimumRevenueToGetRating();
     void CheckForRatingForecast();
     void StartRatingForecast();
+
+    // Developer command: deletes every preference key, then resets the save record and builds the
+    // model again from the empty store, as a first launch does. False when the store refused the
+    // deletion; nothing is reset then, so the screen never shows a state the store does not hold.
+    bool DeleteAllKeysAndCleanReset();
     void Prestige(float bonusMultiplier);
     void ApplyRatingUpgrade();
 

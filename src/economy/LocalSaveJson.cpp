@@ -1,6 +1,7 @@
 // The save record's JSON text: the writer's exact form, and the reader with its conversions.
 #include "economy/LocalSave.h"
 
+#include "economy/ColorJson.h"
 #include "economy/Currency.h"
 #include "economy/FiniteAmount.h"
 #include "economy/Floor.h"
@@ -22,14 +23,7 @@ using Json = nlohmann::json;
 
 // ---- writing ---------------------------------------------------------------------------------
 
-void WriteColor(JsonWriter& w, const Color& c) {
-    w.BeginObject();
-    w.Key("a"); w.Float(c.a);
-    w.Key("r"); w.Float(c.r);
-    w.Key("g"); w.Float(c.g);
-    w.Key("b"); w.Float(c.b);
-    w.EndObject();
-}
+void WriteColor(JsonWriter& w, const Color& c) { ColorJson::Write(w, c); }
 
 void WriteCurrency(JsonWriter& w, const Currency* c) {
     if (c == nullptr) {

@@ -8,6 +8,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/UiBuilders.h"
 #include "renovation/PrestigeAnimation.h"
+#include "scenes/DeveloperPanelBuilder.h"
 #include "scenes/NotificationsBuilder.h"
 #include "scenes/PlayAreas.h"
 #include "scenes/PlayWidgets.h"
@@ -185,6 +186,9 @@ void Wire(PlayAreas& a, const PlayServices& play) {
     WireFooterMenu(a);
     TutorialWiring::Wire(a);
     NotificationsBuilder::Wire(a.layers->services, play, a.dataService->manager);
+    DeveloperPanelBuilder::Build(DeveloperPanelInputs{a.layers->debug, a.layers->services, a.floors, a.ads->events,
+                                                      {&a.shopping->headerCounter, &a.shopping->shopCounter},
+                                                      play.developerPanel});
 }
 
 } // namespace

@@ -36,6 +36,9 @@ struct PlayServices {
     DeviceStatus* device = nullptr;        // network reachability; null: the desktop's own answers
     // Where the game's local notifications go; null: none are scheduled.
     LocalNotificationService* notifications = nullptr;
+    // The developer panel is shown from the start (the program's developer option); otherwise
+    // only the developer key opens it.
+    bool developerPanel = false;
 };
 
 // The authored play scene (root "play"): the header with the money, the buy amount and the

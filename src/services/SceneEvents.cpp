@@ -6,6 +6,7 @@ namespace lumo {
 SceneEvents::SceneEvents()
     : OnApplicationPauseEvent("OnApplicationPauseEvent"), OnApplicationResumeEvent("OnApplicationResumeEvent"),
       OnCurrencyUpdated("OnCurrencyUpdated"), OnDiamondNotEnough("OnDiamondNotEnough"),
+      toggleDebugOn("toggleDebugOn"), toggleDebugOff("toggleDebugOff"),
       rewardedLoadedEvent("rewardedLoadedEvent"), rewardedFailedToLoadEvent("rewardedFailedToLoadEvent"),
       rewardedFailedToShowEvent("rewardedFailedToShowEvent"), rewardedOpeningEvent("rewardedOpeningEvent"),
       rewardedClosedEvent("rewardedClosedEvent"), userEarnedRewardEvent("userEarnedRewardEvent"),

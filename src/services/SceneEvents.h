@@ -17,6 +17,8 @@ public:
     GameEvent OnApplicationResumeEvent;
     GameEvent OnCurrencyUpdated;
     GameEvent OnDiamondNotEnough;
+    GameEvent toggleDebugOn;  // the developer panel switched debug mode on
+    GameEvent toggleDebugOff;
     MobileAdsGameEvent rewardedLoadedEvent;
     MobileAdsGameEvent rewardedFailedToLoadEvent;
     MobileAdsGameEvent rewardedFailedToShowEvent;

@@ -10,7 +10,7 @@ TEST(ProgramOptions, ReadsEveryOption) {
     std::string error;
     const auto o = ProgramOptions::Parse({"--headless", "--script", "run.txt", "--clock", "1800000000", "--window",
                                           "540x960", "--save-dir", "/tmp/s", "--data-dir", "/tmp/d", "--mute",
-                                          "--verbose", "--fullscreen", "--gallery", "--skip-tutorial"},
+                                          "--verbose", "--fullscreen", "--gallery", "--skip-tutorial", "--dev"},
                                          &error);
     ASSERT_TRUE(o) << error;
     EXPECT_TRUE(o->headless);
@@ -20,7 +20,16 @@ TEST(ProgramOptions, ReadsEveryOption) {
     EXPECT_EQ(o->windowHeight, 960);
     EXPECT_EQ(o->saveDir, "/tmp/s");
     EXPECT_EQ(o->dataDir, "/tmp/d");
-    EXPECT_TRUE(o->mute && o->verbose && o->fullscreen && o->gallery && o->skipTutorial);
+    EXPECT_TRUE(o->mute && o->verbose && o->fullscreen && o->gallery && o->skipTutorial && o->dev);
+}
+
+// The developer panel is never open on a plain start: only --dev opens it.
+TEST(ProgramOptions, TheDeveloperPanelOpensOnlyWhenAsked) {
+    std::string error;
+    const auto plain = ProgramOptions::Parse({"--headless"}, &error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->dev);
+    EXPECT_NE(ProgramOptions::Usage().find("--dev"), std::string::npos);
 }
 
 // A plain start plays the tutorial: the skip is only ever asked for, and --help says how.

@@ -37,14 +37,14 @@ TEST(PlayLayersTest, TheTowerLiesUnderTheBarsTheStacksTheTutorialAndTheDeveloper
                                             "phoneUIPopUp", "welcomePopUp", "particles",  "childPopUp", "renovation",
                                             "tutorial",   "debug"};
     EXPECT_EQ(ChildNames(*run.Find("play")), expected);
-    // The tutorial's layer is filled by its builder and hidden until the tutorial shows it; the
-    // developer panel's place stays empty and hidden until its builder runs.
+    // The tutorial's and the developer panel's layers are filled by their builders and hidden
+    // until the tutorial shows its one and the developer key opens the other.
     for (const char* place : {"play/tutorial", "play/debug"}) {
         ASSERT_NE(run.Find(place), nullptr) << place;
         EXPECT_FALSE(run.Shown(place)) << place;
     }
     EXPECT_NE(run.Find("play/tutorial/phone"), nullptr);
-    EXPECT_TRUE(run.Find("play/debug")->children().empty());
+    EXPECT_NE(run.Find("play/debug/debug"), nullptr);
 }
 
 // The test network puts its view on top of the root when it opens and keeps it there; the

@@ -62,6 +62,7 @@ struct PlayRunSetup {
     // False: the store is given a finished tutorial first, as `--skip-tutorial` does, so a run
     // about something else is not led through the tutorial's steps.
     bool withTutorial = false;
+    bool developerPanel = false;     // true: started as `--dev` starts it, the developer panel open
 };
 
 // One run of the game on the play scene: engine, headless driver, interface, physics, store and
@@ -79,6 +80,7 @@ public:
         PlayServices services{*store, clock, setup.audio, setup.dataFolder, opener, nullptr, std::move(setup.settings)};
         services.device = setup.device;
         services.notifications = setup.notifications;
+        services.developerPanel = setup.developerPanel;
         recipe = std::make_unique<PlayScene>(std::move(services));
         engine.LoadScene(*recipe);
     }

@@ -61,6 +61,7 @@ void GameServices::OpenAudio(bool headless, bool muted) {
 PlayServices GameServices::ForPlayScene() {
     PlayServices play{*preferences, clock, sound.get(), data, urlOpener, &analytics, gameSettings};
     play.notifications = &localNotifications;
+    play.developerPanel = developerPanel;
     return play;
 }
 

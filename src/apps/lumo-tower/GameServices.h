@@ -42,6 +42,8 @@ public:
     // Whether notifications that fall due go to the desktop's notification service (when the
     // session has one) as well as to the log. Off for headless runs.
     void UseDesktopNotifications(bool use) { desktopNotifications = use; }
+    // Whether the play scene shows the developer panel from the start (`--dev`).
+    void OpenDeveloperPanel(bool open) { developerPanel = open; }
     // Hands the pending notifications, now and from now on, to the desktop's user timers when
     // the desktop has them, so they reach the player while the game is closed; otherwise the
     // game shows them while it runs. Called once at start, before the play scene schedules.
@@ -70,6 +72,7 @@ private:
     const Clock& clock;
     std::unique_ptr<AudioDevice> sound;
     bool desktopNotifications = false;
+    bool developerPanel = false;
     std::optional<int64_t> lastNotificationTick; // the clock's second of the last look at the list
 
     // Logs a notification that fell due and hands it to the desktop when that is on and present.

@@ -44,6 +44,7 @@ std::string ProgramOptions::Usage() {
            "  --script FILE          run an automation script, then quit (exit 1 when it fails)\n"
            "  --clock UNIX_SECONDS   start the game clock at this time\n"
            "  --skip-tutorial        a new game starts with the tutorial finished; an existing save is unchanged\n"
+           "  --dev                  the developer panel open from the start (F12 opens and closes it)\n"
            "  --gallery              the developers' widget gallery\n";
 }
 
@@ -69,6 +70,7 @@ std::optional<ProgramOptions> ProgramOptions::Parse(const std::vector<std::strin
         else if (a == "--headless") o.headless = true;
         else if (a == "--gallery") o.gallery = true;
         else if (a == "--skip-tutorial") o.skipTutorial = true;
+        else if (a == "--dev") o.dev = true;
         else if (a == "--save-dir") { if (!value(v) || v.empty()) return fail("--save-dir needs a folder"); o.saveDir = v; }
         else if (a == "--data-dir") { if (!value(v) || v.empty()) return fail("--data-dir needs a folder"); o.dataDir = v; }
         else if (a == "--script") { if (!value(v) || v.empty()) return fail("--script needs a file"); o.script = v; }

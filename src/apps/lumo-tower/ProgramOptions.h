@@ -22,6 +22,7 @@ struct ProgramOptions {
     std::optional<int64_t> clock;        // start the game clock at these UTC seconds
     bool gallery = false;                // the developers' widget gallery instead of the game
     bool skipTutorial = false;           // a new game starts with the tutorial finished
+    bool dev = false;                    // the developer panel open from the start (F12 toggles it)
 
     // Whether the notifications go to the desktop's user timers: only for the player's own game
     // (the default save folder, a window, the real clock). A scratch folder, a headless run, a

@@ -246,6 +246,7 @@ int Run(const ProgramOptions& options) {
                                                     : StartupProblem::StoreUnusable(storeFile, error),
                       options);
     }
+    services->OpenDeveloperPanel(options.dev);
     // Before any scene exists, so the play scene (and its tutorial) reads the finished step.
     if (options.skipTutorial && !SkipTutorial(services->store())) {
         std::cerr << "lumo-tower: --skip-tutorial: the save store in " << saveDir.string() << " cannot be written\n";

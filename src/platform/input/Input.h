@@ -7,7 +7,7 @@ namespace lumo {
 
 // One event from the player, already in canvas units (origin at the canvas centre, y up).
 struct InputEvent {
-    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back };
+    enum class Kind { PointerDown, PointerMove, PointerUp, Wheel, Back, DeveloperPanel };
     Kind kind = Kind::PointerDown;
     Vector2 position;   // pointer events
     float wheel = 0.0f; // Wheel: positive scrolls content down (towards its end)
@@ -24,6 +24,8 @@ public:
     void PushPointerUp(Vector2 p, int id = 0) { Push({InputEvent::Kind::PointerUp, p, 0.0f, id}); }
     void PushWheel(Vector2 p, float amount) { Push({InputEvent::Kind::Wheel, p, amount, 0}); }
     void PushBack() { Push({InputEvent::Kind::Back, {}, 0.0f, 0}); }
+    // The developers' key (F12 on the desktop); a player's device has none.
+    void PushDeveloperPanel() { Push({InputEvent::Kind::DeveloperPanel, {}, 0.0f, 0}); }
 
     std::vector<InputEvent> Take() {
         std::vector<InputEvent> events;

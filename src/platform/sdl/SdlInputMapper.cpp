@@ -19,6 +19,10 @@ bool SdlInputMapper::Translate(const SDL_Event& event, const CanvasFit& fit, int
             input.PushBack();
             return true;
         }
+        if (event.key.repeat == 0 && event.key.keysym.sym == SDLK_F12) {
+            input.PushDeveloperPanel();
+            return true;
+        }
         return false;
     default:
         return false;

@@ -10,7 +10,7 @@ namespace lumo {
 
 // Turns SDL's mouse, wheel, touch and key events into the engine's input events in canvas units,
 // mapped through the letterbox: the mouse is pointer 0, each finger down gets the lowest free id
-// from 1, Escape and the device back key are Back. Owned by the platform driver; main thread.
+// from 1, Escape and the device back key are Back, F12 the developer panel's key. Owned by the platform driver; main thread.
 class SdlInputMapper {
 public:
     // Adds what `event` means to `input`; false when it is not an input event. `windowWidth` and

@@ -89,6 +89,7 @@ void UiSystem::Handle(const InputEvent& event) {
     case InputEvent::Kind::PointerUp: router.PointerUp(event.position, event.pointerId); break;
     case InputEvent::Kind::Wheel: router.Wheel(event.position, event.wheel); break;
     case InputEvent::Kind::Back: Back(); break;
+    case InputEvent::Kind::DeveloperPanel: onDeveloperPanel(); break;
     }
 }
 

@@ -59,6 +59,8 @@ public:
 
     // The device's back key (Escape on the desktop); the game's back-key handler connects here.
     Reaction<> onBack;
+    // The developers' key; the developer panel's key listener connects here.
+    Reaction<> onDeveloperPanel;
     // A press anywhere on the screen (automation taps too), heard before it reaches what it hits:
     // a press counts before the click its release may make.
     Reaction<> onPointerDown;

@@ -132,5 +132,14 @@ TEST_F(SdlInputMapperTest, EscapeAndTheBackKeyAreBackOncePerPress) {
     EXPECT_EQ(events[1].kind, InputEvent::Kind::Back);
 }
 
+TEST_F(SdlInputMapperTest, F12IsTheDeveloperKeyOncePerPress) {
+    EXPECT_TRUE(Send(Key(SDLK_F12)));
+    EXPECT_FALSE(Send(Key(SDLK_F12, 1))); // key repeat
+    EXPECT_FALSE(Send(Key(SDLK_F11)));    // the fullscreen key is the window's, not an input event
+    const std::vector<InputEvent> events = input.Take();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::DeveloperPanel);
+}
+
 } // namespace
 } // namespace lumo
