@@ -166,7 +166,7 @@ TEST_F(SdlPlatformTest, QuitWhileMinimisedEndsTheProgram) {
     EXPECT_EQ(heard.back(), "quit");
 }
 
-TEST_F(SdlPlatformTest, EscapeIsBackAndF11AndAltEnterToggleFullscreen) {
+TEST_F(SdlPlatformTest, EscapeIsBackF12TheDeveloperKeyAndF11AndAltEnterToggleFullscreen) {
     const bool start = platform->IsFullscreen();
     PushKey(SDLK_F11);
     platform->RunFrame();
@@ -176,11 +176,13 @@ TEST_F(SdlPlatformTest, EscapeIsBackAndF11AndAltEnterToggleFullscreen) {
     EXPECT_EQ(platform->IsFullscreen(), start);
     PushKey(SDLK_RETURN); // Enter alone does nothing
     PushKey(SDLK_ESCAPE);
+    PushKey(SDLK_F12);
     platform->RunFrame();
     EXPECT_EQ(platform->IsFullscreen(), start);
     const std::vector<InputEvent> events = platform->input().Take();
-    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events.size(), 2u);
     EXPECT_EQ(events[0].kind, InputEvent::Kind::Back);
+    EXPECT_EQ(events[1].kind, InputEvent::Kind::DeveloperPanel);
 }
 
 TEST_F(SdlPlatformTest, HeadlessTextMeasuresLikeTheWindow) {
